@@ -1,0 +1,25 @@
+#include "Component.h"
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "Lifecycle.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    Lifecycle::toggled(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && on_ && owner_->activeInHierarchy(); }
+
+// Reaching the base implementation means the component does not override the hook:
+// take it off the per-frame list.
+void Component::frame() { noTick_ |= kNoFrame; }
+void Component::physicsStep() { noTick_ |= kNoPhysics; }
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Ref.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+
+// Something attached to an object. Behaviours, colliders, bodies and UI elements are
+// all components. The engine drives the lifecycle (see Engine.h for the order); a
+// component only overrides the hooks it needs, and only components that override
+// frame() or physicsStep() are called every frame or step.
+class Component {
+public:
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on an object that is shown (itself and all its parents).
+    bool isActiveAndEnabled() const;
+
+    // The registered type name ("GameManager", "Text"); empty for unregistered types.
+    const std::string& typeName() const { return typeName_; }
+    std::weak_ptr<const void> lifeToken() const { return life_.watch(); }
+
+protected:
+    Component() = default;
+
+    virtual void created() {}
+    virtual void started() {}
+    virtual void frame();
+    virtual void physicsStep();
+    virtual void triggerEntered(Collider& /*other*/) {}
+    virtual void contactBegan(Collider& /*other*/) {}
+    virtual void enabled() {}
+    virtual void disabled() {}
+    virtual void destroyed() {}
+
+private:
+    friend class Lifecycle;
+    friend class ObjectBuilder;
+    friend class GameObject;
+
+    enum TickBits : std::uint8_t { kNoFrame = 1, kNoPhysics = 2 };
+
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    LifeToken life_;
+    bool enabled_ = true;
+    bool createdDone_ = false;
+    bool on_ = false;  // enabled() delivered and not yet matched by disabled()
+    bool startedDone_ = false;
+    bool destroyPending_ = false;
+    bool listed_ = false;  // on the engine's per-frame list
+    std::uint8_t noTick_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Clock.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Quat.h"
+#include "Random.h"
+#include "Vec3.h"
+
+namespace engine {
+
+class AudioSystem;
+class ContentLibrary;
+class Device;
+class Input;
+class PhysicsWorld;
+class PreferenceStore;
+class Resources;
+class RoutineScheduler;
+class Template;
+class TypeRegistry;
+class UiSystem;
+
+// The engine: it owns the objects of the running scene and the services behaviours use.
+//
+// Lifecycle, per scene load:
+//   1. every object of the scene is built and its fields are set;
+//   2. for every shown object, parents first: each component's created(), then enabled();
+//      an object that is hidden gets these the first time it is shown;
+//   3. the scene-loaded handlers run;
+//   4. before the first frame, every component's started().
+// An object placed during play (a template copy) gets created() and enabled() inside
+// the call that placed it, and started() before its first frame.
+//
+// Per frame (step()):
+//   1. pending started() calls;
+//   2. zero or more fixed 0.02 s physics steps, each: every physicsStep(), the
+//      simulation, then that step's triggerEntered() and contactBegan() hooks;
+//   3. pending started() calls of objects placed during the physics steps;
+//   4. frame() of every live component that overrides it;
+//   5. the timed steps (routines) that are due;
+//   6. deferred destruction (disabled(), then destroyed(), children first);
+//   7. a pending scene change.
+// A time scale of 0 stops game time and the physics steps. A hook that throws is
+// logged as an error and the engine goes on with the next one.
+class Engine {
+public:
+    struct Options {
+        std::filesystem::path contentDir;
+        std::uint64_t seed = 0;
+        bool seeded = false;
+    };
+
+    explicit Engine(Options options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Log& log() { return log_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    const FrameTime& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Input& input() { return *input_; }
+    AudioSystem& audio() { return *audio_; }
+    Resources& resources() { return *resources_; }
+    Device& device() { return *device_; }
+    PhysicsWorld& physics() { return *physics_; }
+    TypeRegistry& types() { return *types_; }
+    UiSystem& ui() { return *ui_; }
+    ContentLibrary& content() { return *content_; }
+    RoutineScheduler& routines() { return *routines_; }
+
+    // Objects -------------------------------------------------------------
+    // A new empty object, shown, at the root or under `parent`.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a template at a world position and rotation (the template's own when omitted).
+    GameObject& instantiate(const Template& templ, GameObject* parent = nullptr);
+    GameObject& instantiate(const Template& templ, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    // Takes effect at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void keepAcrossScenes(GameObject& object);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // "A/B/C" from a root of the scene (kept objects included); hidden objects too.
+    GameObject* find(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    Component* findComponentByTypeName(std::string_view typeName) const;
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        visitShown([&](GameObject& o) {
+            if (found == nullptr) found = o.getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        visitShown([&](GameObject& o) {
+            for (T* t : o.getComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Visits every shown object, parents first, until the visitor returns false.
+    void visitShown(const std::function<bool(GameObject&)>& visitor) const;
+
+    // Scenes ----------------------------------------------------------------
+    // Replaces the current scene at the end of the frame.
+    void loadScene(std::string name);
+    // Replaces it now (boot, tests). Returns false, keeping the current scene, when the
+    // scene cannot be read; the error is logged.
+    bool loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    using SceneLoadedHandler = std::function<void(const std::string& sceneName)>;
+    // Runs after every later scene load, for as long as `owner` exists.
+    void onSceneLoaded(Component& owner, SceneLoadedHandler handler);
+
+    // Frames ----------------------------------------------------------------
+    void step(float seconds);
+    void stepFrames(int frames, float frameSeconds);
+
+    // Whether the object belongs to the running scene (its root was adopted).
+    bool isAdopted(const GameObject& object) const;
+
+    // Where the engine's own errors (a hook that threw) are reported.
+    void reportError(std::string_view what);
+
+private:
+    friend class Lifecycle;
+
+    void runPendingStarts();
+    void runPhysics();
+    void runFrames();
+    void runDestruction();
+    void applySceneChange();
+    void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    void destroyNow(GameObject& object);
+    void clearScene();
+
+    Options options_;
+    Log log_;
+    Clock clock_;
+    Random random_;
+    FrameTime time_;
+    double physicsAccumulator_ = 0.0;
+    std::unique_ptr<TypeRegistry> types_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<ContentLibrary> content_;
+    std::unique_ptr<RoutineScheduler> routines_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<GameObject>> kept_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> ticking_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct SceneLoadedEntry {
+        Ref<Component> owner;
+        SceneLoadedHandler handler;
+    };
+    std::vector<SceneLoadedEntry> sceneLoaded_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool scenePending_ = false;
+};
+
+}  // namespace engine

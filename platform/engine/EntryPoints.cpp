@@ -1,0 +1,108 @@
+#include "EntryPoints.h"
+
+#include <charconv>
+
+#include "ContentError.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "TypeRegistry.h"
+
+namespace engine {
+
+GameObject* RunningSceneContext::object(std::string_view path) const { return engine_.find(path); }
+
+nlohmann::json valueFromText(std::string_view text) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    if (text == "null") return nullptr;
+    long long i = 0;
+    auto ri = std::from_chars(text.data(), text.data() + text.size(), i);
+    if (ri.ec == std::errc() && ri.ptr == text.data() + text.size()) return i;
+    double d = 0;
+    auto rd = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (rd.ec == std::errc() && rd.ptr == text.data() + text.size()) return d;
+    return std::string(text);
+}
+
+namespace {
+struct Target {
+    Component* component = nullptr;
+    const TypeInfo* type = nullptr;
+    std::string member;
+};
+
+bool resolve(GameObject& target, std::string_view qualified, Target& out, std::string& error) {
+    const auto dot = qualified.find('.');
+    if (dot == std::string_view::npos) {
+        error = "\"" + std::string(qualified) + "\" is not of the form Type.member";
+        return false;
+    }
+    const std::string_view typeName = qualified.substr(0, dot);
+    out.member = std::string(qualified.substr(dot + 1));
+    out.component = target.componentByTypeName(typeName);
+    if (out.component == nullptr) {
+        error = "\"" + target.path() + "\" has no " + std::string(typeName);
+        return false;
+    }
+    out.type = target.engine().types().find(typeName);
+    return out.type != nullptr;
+}
+}  // namespace
+
+bool callEntryPoint(GameObject& target, std::string_view call, const std::string* argument, std::string& error,
+                    const LoadContext* context) {
+    Target t;
+    if (!resolve(target, call, t, error)) return false;
+    const EntryPointInfo* entry = t.type->entryPoint(t.member);
+    if (entry == nullptr) {
+        error = t.type->name + " has no entry point \"" + t.member + "\"";
+        return false;
+    }
+    RunningSceneContext scene(target.engine());
+    const LoadContext& ctx = context != nullptr ? *context : scene;
+    try {
+        if (argument != nullptr && entry->takesArgument) {
+            const nlohmann::json arg = valueFromText(*argument);
+            entry->call(*t.component, &arg, ctx);
+        } else {
+            entry->call(*t.component, nullptr, ctx);
+        }
+    } catch (const std::exception& e) {
+        error = std::string(call) + " threw: " + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool setField(GameObject& target, std::string_view typeAndField, const std::string& value, std::string& error,
+              const LoadContext* context) {
+    Target t;
+    if (!resolve(target, typeAndField, t, error)) return false;
+    const FieldInfo* field = t.type->field(t.member);
+    if (field == nullptr) {
+        error = t.type->name + " has no field \"" + t.member + "\"";
+        return false;
+    }
+    RunningSceneContext scene(target.engine());
+    try {
+        field->read(*t.component, valueFromText(value), context != nullptr ? *context : scene);
+    } catch (const std::exception& e) {
+        error = std::string(typeAndField) + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool getField(GameObject& target, std::string_view typeAndField, std::string& value, std::string& error) {
+    Target t;
+    if (!resolve(target, typeAndField, t, error)) return false;
+    const FieldInfo* field = t.type->field(t.member);
+    if (field == nullptr) {
+        error = t.type->name + " has no field \"" + t.member + "\"";
+        return false;
+    }
+    value = field->print(*t.component);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "GridTemplate.h"
+
+#include "ContentError.h"
+
+namespace engine {
+
+bool GridTemplate::isGrid(const nlohmann::json& root) { return root.is_object() && root.contains("grid"); }
+
+namespace {
+nlohmann::json cellObject(const nlohmann::json& entry, float x, float z, const std::string& name) {
+    nlohmann::json object = entry;
+    float dx = 0.0f, dy = 0.0f, dz = 0.0f;
+    if (entry.contains("position")) {
+        const auto& p = entry["position"];
+        dx = p.at(0).get<float>();
+        dy = p.at(1).get<float>();
+        dz = p.at(2).get<float>();
+    }
+    object["position"] = {x + dx, dy, z + dz};
+    if (!object.contains("name")) object["name"] = name;
+    return object;
+}
+}  // namespace
+
+nlohmann::json GridTemplate::expand(const nlohmann::json& root, const std::string& file) {
+    const auto& grid = root["grid"];
+    if (!grid.is_array()) throw ContentError(file + ": \"grid\" must be a list of rows");
+    const nlohmann::json legend = root.value("legend", nlohmann::json::object());
+    if (!legend.is_object()) throw ContentError(file + ": \"legend\" must map characters to objects");
+    const float cell = root.value("cell", 1.0f);
+
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : root.items())
+        if (key != "grid" && key != "legend" && key != "cell" && key != "objects") out[key] = value;
+    nlohmann::json children = nlohmann::json::array();
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        if (!grid[row].is_string()) throw ContentError(file + ": grid row " + std::to_string(row) + " is not a text");
+        const std::string line = grid[row].get<std::string>();
+        for (std::size_t col = 0; col < line.size(); ++col) {
+            const std::string ch(1, line[col]);
+            if (ch == " ") continue;
+            if (!legend.contains(ch))
+                throw ContentError(file + ": grid row " + std::to_string(row) + ", column " + std::to_string(col) +
+                                   ": character '" + ch + "' is not in the legend");
+            const auto& entry = legend[ch];
+            if (entry.is_null()) continue;
+            if (!entry.is_object()) throw ContentError(file + ": legend entry '" + ch + "' must be an object or null");
+            const std::string base = entry.value("name", entry.value("template", std::string("Cell")));
+            children.push_back(cellObject(entry, static_cast<float>(col) * cell, -static_cast<float>(row) * cell,
+                                          base + "_" + std::to_string(row) + "_" + std::to_string(col)));
+        }
+    }
+    if (root.contains("objects")) {
+        if (!root["objects"].is_array()) throw ContentError(file + ": \"objects\" must be a list");
+        for (const auto& o : root["objects"]) children.push_back(o);
+    }
+    if (root.contains("children"))
+        for (const auto& o : root["children"]) children.push_back(o);
+    out["children"] = children;
+    return out;
+}
+
+}  // namespace engine

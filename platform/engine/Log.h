@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Warning, Error };
+
+std::string_view logLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The engine's log. The game can switch debug lines off (as it does in normal play);
+// warnings and errors always go out so that faults stay visible to maintainers.
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    void debug(std::string_view text);
+    void warning(std::string_view text);
+    void error(std::string_view text);
+    void write(LogLevel level, std::string_view text);
+
+    void setDebugEnabled(bool on) { debugEnabled_ = on || forceDebug_; }
+    bool debugEnabled() const { return debugEnabled_; }
+    // Keeps debug lines on even after the game switches them off (the driver's --keep-log).
+    void forceDebug(bool on) {
+        forceDebug_ = on;
+        if (on) debugEnabled_ = true;
+    }
+
+    // Every line that went out, kept for tests and the driver.
+    const std::vector<LogLine>& captured() const { return captured_; }
+    void clearCaptured() { captured_.clear(); }
+
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+
+private:
+    bool debugEnabled_ = true;
+    bool forceDebug_ = false;
+    std::vector<LogLine> captured_;
+    Sink sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "Quat.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float normalizedDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    // Keep values like 359.99998 from printing as a near-full turn.
+    if (d > 359.9995f) d = 0.0f;
+    return d;
+}
+}  // namespace
+
+Quat Quat::angleAxis(float degrees, Vec3 axis) {
+    const Vec3 a = axis.normalized();
+    const float half = degrees * kDegToRad * 0.5f;
+    const float s = std::sin(half);
+    return {a.x * s, a.y * s, a.z * s, std::cos(half)};
+}
+
+Quat Quat::fromEuler(Vec3 degrees) {
+    const Quat qy = angleAxis(degrees.y, {0, 1, 0});
+    const Quat qx = angleAxis(degrees.x, {1, 0, 0});
+    const Quat qz = angleAxis(degrees.z, {0, 0, 1});
+    return qy * qx * qz;
+}
+
+Quat Quat::lookRotation(Vec3 forward) {
+    const Vec3 f = forward.normalized();
+    if (f.length() < 0.5f) return identity();
+    const float yaw = std::atan2(f.x, f.z) * kRadToDeg;
+    const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
+    const float pitch = -std::atan2(f.y, horizontal) * kRadToDeg;
+    return fromEuler({pitch, yaw, 0.0f});
+}
+
+Quat Quat::operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::rotate(Vec3 v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = u.cross(v) * 2.0f;
+    return v + t * w + u.cross(t);
+}
+
+Vec3 Quat::eulerAngles() const {
+    // Inverse of fromEuler's y * x * z order.
+    const float sinX = 2.0f * (w * x - y * z);
+    float ex = 0.0f;
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (std::fabs(sinX) >= 0.9999f) {
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
+    } else {
+        ex = std::asin(sinX) * kRadToDeg;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
+    }
+    return {normalizedDegrees(ex), normalizedDegrees(ey), normalizedDegrees(ez)};
+}
+
+}  // namespace engine

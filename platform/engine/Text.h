@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Color.h"
+#include "UiElement.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr std::array values{std::pair{TextAlign::Left, "Left"}, std::pair{TextAlign::Center, "Center"},
+                                       std::pair{TextAlign::Right, "Right"}};
+};
+
+// A text label.
+class Text : public UiElement {
+public:
+    std::string text;
+    int fontSize = 48;
+    Color color{0.1f, 0.1f, 0.1f, 1.0f};
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+
+    static void describe(TypeBuilder<Text>& t) {
+        describeSize(t);
+        t.field("text", &Text::text)
+            .field("fontSize", &Text::fontSize)
+            .field("color", &Text::color)
+            .field("align", &Text::align)
+            .field("bold", &Text::bold);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Ref.h"
+
+namespace engine {
+
+class Button;
+class Engine;
+class UiElement;
+
+// Turns pointer presses into button clicks: the topmost element under the pointer
+// that catches it, then the nearest button at or above it. A click needs the press and
+// the release on the same button.
+class UiSystem {
+public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // Called by the engine once per frame, before frame().
+    void update();
+    // The topmost pointer-catching element at a canvas point, or nullptr.
+    UiElement* elementAt(float x, float y) const;
+    Button* buttonAt(float x, float y) const;
+    bool pointerOverUi() const;
+
+private:
+    Engine& engine_;
+    Ref<Button> pressed_;
+};
+
+}  // namespace engine

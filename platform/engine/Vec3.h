@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+// A point or direction in world space. The floor is the x/z plane; y is height.
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float xIn, float yIn, float zIn) : x(xIn), y(yIn), z(zIn) {}
+
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vec3& operator+=(Vec3 o) { return *this = *this + o; }
+    constexpr Vec3& operator-=(Vec3 o) { return *this = *this - o; }
+    constexpr Vec3& operator*=(float s) { return *this = *this * s; }
+    constexpr bool operator==(const Vec3&) const = default;
+
+    constexpr float dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
+    constexpr Vec3 cross(Vec3 o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+    constexpr Vec3 scaled(Vec3 o) const { return {x * o.x, y * o.y, z * o.z}; }
+    float length() const { return std::sqrt(dot(*this)); }
+    Vec3 normalized() const {
+        const float len = length();
+        return len > 1e-6f ? *this / len : Vec3{};
+    }
+    static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+    static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+};
+
+inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+
+}  // namespace engine
