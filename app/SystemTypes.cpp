@@ -1,0 +1,5 @@
+#include "app/SystemTypes.h"
+
+#include "platform/controls/ControlTypes.h"
+
+void registerSystemTypes(engine::TypeRegistry& registry) { controls::registerControlTypes(registry); }

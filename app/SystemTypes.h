@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Registers every component type that scene data may name: the platform's controls
+// and the game's own behaviours.
+void registerSystemTypes(engine::TypeRegistry& registry);
