@@ -95,7 +95,7 @@ void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
         g.live_ = live;
         for (const auto& c : g.children_) self(*c, live, self);
     };
-    mark(o, isAdopted(o), mark);
+    mark(o, parent == nullptr || isAdopted(*parent), mark);
     if (o.live_ && o.activeInHierarchy()) Lifecycle::shown(o);
 }
 

@@ -31,6 +31,19 @@ struct Target {
     std::string member;
 };
 
+// A bare word is tried as the value it looks like (a number, true), then as a text,
+// so that a text field can be given "25".
+template <class F>
+void withTypedText(const std::string& text, F&& use) {
+    const nlohmann::json typed = valueFromText(text);
+    if (typed.is_string()) return use(typed);
+    try {
+        use(typed);
+    } catch (const ContentError&) {
+        use(nlohmann::json(text));
+    }
+}
+
 bool resolve(GameObject& target, std::string_view qualified, Target& out, std::string& error) {
     const auto dot = qualified.find('.');
     if (dot == std::string_view::npos) {
@@ -62,8 +75,7 @@ bool callEntryPoint(GameObject& target, std::string_view call, const std::string
     const LoadContext& ctx = context != nullptr ? *context : scene;
     try {
         if (argument != nullptr && entry->takesArgument) {
-            const nlohmann::json arg = valueFromText(*argument);
-            entry->call(*t.component, &arg, ctx);
+            withTypedText(*argument, [&](const nlohmann::json& arg) { entry->call(*t.component, &arg, ctx); });
         } else {
             entry->call(*t.component, nullptr, ctx);
         }
@@ -85,7 +97,8 @@ bool setField(GameObject& target, std::string_view typeAndField, const std::stri
     }
     RunningSceneContext scene(target.engine());
     try {
-        field->read(*t.component, valueFromText(value), context != nullptr ? *context : scene);
+        const LoadContext& ctx = context != nullptr ? *context : scene;
+        withTypedText(value, [&](const nlohmann::json& v) { field->read(*t.component, v, ctx); });
     } catch (const std::exception& e) {
         error = std::string(typeAndField) + ": " + e.what();
         return false;

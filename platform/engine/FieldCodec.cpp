@@ -54,11 +54,6 @@ void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, co
         out = j.get<std::string>();
         return;
     }
-    // The driver hands over bare words and numbers alike.
-    if (j.is_number() || j.is_boolean()) {
-        out = j.dump();
-        return;
-    }
     throwExpected("a text", j);
 }
 

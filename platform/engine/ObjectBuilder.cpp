@@ -61,7 +61,13 @@ std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& obj
     std::unique_ptr<GameObject> result;
     if (object.contains("template")) {
         if (!object["template"].is_string()) throw ContentError(where + ": \"template\" must be a template name");
-        const Template& t = engine_.content().templ(object["template"].get<std::string>());
+        const Template* found = nullptr;
+        try {
+            found = &engine_.content().templ(object["template"].get<std::string>());
+        } catch (const ContentError& e) {
+            throw ContentError(where + ": " + e.what());
+        }
+        const Template& t = *found;
         const std::size_t firstPending = pending_.size();
         result = buildObject(t.root(), parent, t.file(), nullptr, "");
         // The copy's own references resolve inside the copy; nested copies already have theirs.

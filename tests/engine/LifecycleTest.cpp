@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/ContentLibrary.h"
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+// Records every hook it receives as "NAME.hook".
+class Recorder : public engine::Behaviour {
+public:
+    std::string label;
+    bool throwInFrame = false;
+
+    static void describe(engine::TypeBuilder<Recorder>& t) {
+        t.field("label", &Recorder::label).field("throwInFrame", &Recorder::throwInFrame).entry("poke", &Recorder::poke);
+    }
+    void poke() { note("poke"); }
+
+protected:
+    void created() override { note("created"); }
+    void enabled() override { note("enabled"); }
+    void started() override { note("started"); }
+    void frame() override {
+        if (frames_++ == 0) note("frame");
+        if (throwInFrame) throw std::runtime_error("boom");
+    }
+    void disabled() override { note("disabled"); }
+    void destroyed() override { note("destroyed"); }
+
+private:
+    void note(const std::string& hook) {
+        if (gCalls) gCalls->push_back(label + "." + hook);
+    }
+    int frames_ = 0;
+};
+
+// Counts its frames; never overrides anything else.
+class Counter : public engine::Behaviour {
+public:
+    int frames = 0;
+
+protected:
+    void frame() override { ++frames; }
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    LifecycleTest() {
+        gCalls = &calls;
+        engine().types().add<Recorder>("Recorder");
+    }
+    ~LifecycleTest() override { gCalls = nullptr; }
+
+    Recorder& recorder(engine::GameObject& o, const std::string& label) {
+        auto& r = o.addComponent<Recorder>();
+        r.label = label;
+        return r;
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(LifecycleTest, SceneLoadRunsCreatedEnabledThenHandlersThenStartsThenFrames) {
+    writeFile("scenes/One.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "A"}],
+         "children": [{"name": "B", "components": [{"type": "Recorder", "label": "B"}]}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "Recorder", "label": "H"}]}]})");
+    writeFile("scenes/Two.json", R"({"objects": [{"name": "C", "components": [{"type": "Recorder", "label": "C"}]}]})");
+
+    auto& keeper = engine().createObject("Keeper");
+    auto& k = recorder(keeper, "K");
+    engine().keepAcrossScenes(keeper);
+    engine().onSceneLoaded(k, [&](const std::string& name) { calls.push_back("loaded " + name); });
+    calls.clear();
+
+    ASSERT_TRUE(engine().loadSceneNow("One"));
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.created", "A.enabled", "B.created", "B.enabled", "loaded One", "K.started",
+                                               "A.started", "B.started", "K.frame", "A.frame", "B.frame"}));
+
+    calls.clear();
+    engine().loadScene("Two");
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B.disabled", "B.destroyed", "A.disabled", "A.destroyed", "C.created",
+                                               "C.enabled", "loaded Two"}))
+        << "the old scene goes children first, the kept object stays, and the new scene starts on the next frame";
+    EXPECT_EQ(engine().sceneName(), "Two");
+    EXPECT_NE(engine().find("Keeper"), nullptr);
+    EXPECT_EQ(engine().find("A"), nullptr);
+}
+
+TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShown) {
+    auto& parent = engine().createObject("P");
+    parent.setActive(false);
+    auto& child = engine().createObject("C", &parent);
+    recorder(child, "C");
+    frames(2);
+    EXPECT_TRUE(calls.empty());
+    parent.setActive(true);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C.created", "C.enabled", "C.started", "C.frame"}));
+    calls.clear();
+    parent.setActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C.disabled"}));
+}
+
+TEST_F(LifecycleTest, PlacedCopyIsCreatedInsideTheCallAndStartedBeforeItsFirstFrame) {
+    writeFile("templates/Thing.json", R"({"name": "Thing", "position": [1, 0, 2],
+        "components": [{"type": "Recorder", "label": "T"}]})");
+    auto& copy = engine().instantiate(engine().content().templ("Thing"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"T.created", "T.enabled"}));
+    EXPECT_FLOAT_EQ(copy.transform().position().z, 2.0f);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"T.created", "T.enabled", "T.started", "T.frame"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
+    auto& o = engine().createObject("Doomed");
+    auto& r = recorder(o, "D");
+    engine::Ref<engine::GameObject> objectRef(&o);
+    engine::Ref<Recorder> componentRef(&r);
+    frames(1);
+    calls.clear();
+    engine().destroy(o);
+    EXPECT_TRUE(objectRef) << "still there until the frame ends";
+    frames(1);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_THROW((void)componentRef->label, std::runtime_error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"D.disabled", "D.destroyed"}));
+}
+
+TEST_F(LifecycleTest, ThrowingHookIsLoggedAndOthersStillRun) {
+    auto& bad = recorder(engine().createObject("Bad"), "Bad");
+    bad.throwInFrame = true;
+    auto& good = engine().createObject("Good").addComponent<Counter>();
+    frames(3);
+    EXPECT_EQ(good.frames, 3);
+    EXPECT_TRUE(logged("Recorder.frame on \"Bad\" threw: boom"));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoFrames) {
+    auto& c = engine().createObject("C").addComponent<Counter>();
+    frames(1);
+    c.setEnabled(false);
+    frames(2);
+    c.setEnabled(true);
+    frames(1);
+    EXPECT_EQ(c.frames, 2);
+}
+
+TEST_F(LifecycleTest, FindsByPathTagAndType) {
+    auto& a = engine().createObject("A");
+    auto& b = engine().createObject("B", &a);
+    b.setTag("Player");
+    recorder(b, "B");
+    EXPECT_EQ(engine().find("A/B"), &b);
+    EXPECT_EQ(engine().findWithTag("Player"), &b);
+    EXPECT_EQ(engine().findComponentByTypeName("Recorder")->gameObject().path(), "A/B");
+    a.setActive(false);
+    EXPECT_EQ(engine().findWithTag("Player"), nullptr) << "only shown objects are found by tag";
+    EXPECT_EQ(engine().find("A/B"), &b) << "paths find hidden objects too";
+}
+
+struct BadSceneCase {
+    const char* name;
+    const char* scene;
+    const char* message;
+};
+
+class BadSceneTest : public LifecycleTest, public ::testing::WithParamInterface<BadSceneCase> {};
+
+TEST_P(BadSceneTest, ErrorNamesFileObjectAndFieldAndKeepsTheCurrentScene) {
+    writeFile("scenes/Good.json", R"({"objects": [{"name": "Stay"}]})");
+    writeFile("scenes/Bad.json", GetParam().scene);
+    ASSERT_TRUE(engine().loadSceneNow("Good"));
+    EXPECT_FALSE(engine().loadSceneNow("Bad"));
+    EXPECT_EQ(engine().sceneName(), "Good");
+    EXPECT_NE(engine().find("Stay"), nullptr);
+    ASSERT_FALSE(engine().log().captured().empty());
+    const std::string& line = engine().log().captured().back().text;
+    EXPECT_NE(line.find(GetParam().message), std::string::npos) << line;
+    EXPECT_NE(line.find("Bad.json"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneTest,
+    ::testing::Values(
+        BadSceneCase{"UnknownField", R"({"objects": [{"name": "X", "children": [{"name": "Y",
+            "components": [{"type": "Recorder", "lable": "oops"}]}]}]})",
+                     "X/Y: Recorder.lable: unknown field"},
+        BadSceneCase{"BrokenReference", R"({"objects": [{"name": "X", "components": [{"type": "Button",
+            "onClick": [{"target": "Nowhere", "call": "Recorder.poke"}]}]}]})",
+                     "X: Button.onClick: [0]: target: no object at path \"Nowhere\""},
+        BadSceneCase{"WrongType", R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "label": 3.5}]}]})",
+                     "X: Recorder.label: expected a text"},
+        BadSceneCase{"UnknownComponent", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                     "X: unknown component type \"Nope\""},
+        BadSceneCase{"NotJson", R"({"objects": [)", "not valid JSON"},
+        BadSceneCase{"MissingTemplate", R"({"objects": [{"name": "X", "template": "Ghost"}]})", "Ghost.json: cannot open"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
