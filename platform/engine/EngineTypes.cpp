@@ -2,6 +2,9 @@
 
 #include "AudioSource.h"
 #include "Button.h"
+#include "Camera.h"
+#include "Light.h"
+#include "ShapeRenderer.h"
 #include "Canvas.h"
 #include "Image.h"
 #include "Text.h"
@@ -15,6 +18,9 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Image>("Image");
     registry.add<Button>("Button");
     registry.add<AudioSource>("AudioSource");
+    registry.add<ShapeRenderer>("ShapeRenderer");
+    registry.add<Light>("Light");
+    registry.add<Camera>("Camera");
 }
 
 }  // namespace engine

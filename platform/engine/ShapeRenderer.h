@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Color.h"
+#include "Component.h"
+#include "Sprite.h"
+#include "TypeRegistry.h"
+
+namespace engine {
+
+enum class Shape { Box, Circle, Character };
+template <>
+struct EnumNames<Shape> {
+    static constexpr std::array values{std::pair{Shape::Box, "Box"}, std::pair{Shape::Circle, "Circle"},
+                                       std::pair{Shape::Character, "Character"}};
+};
+
+// How an object looks from above: a shape of `width` (along its x) by `depth` (along
+// its z) on the floor, in a colour or a picture. Higher layers are drawn on top. A
+// Character is a round body with eyes looking along the object's forward direction.
+class ShapeRenderer : public Component {
+public:
+    Shape shape = Shape::Box;
+    Color color;
+    Color accent{0.1f, 0.1f, 0.1f, 1.0f};
+    float width = 1.0f;
+    float depth = 1.0f;
+    int layer = 0;
+    Sprite sprite;
+
+    static void describe(TypeBuilder<ShapeRenderer>& t) {
+        t.field("shape", &ShapeRenderer::shape)
+            .field("color", &ShapeRenderer::color)
+            .field("accent", &ShapeRenderer::accent)
+            .field("width", &ShapeRenderer::width)
+            .field("depth", &ShapeRenderer::depth)
+            .field("layer", &ShapeRenderer::layer)
+            .field("sprite", &ShapeRenderer::sprite);
+    }
+};
+
+}  // namespace engine
