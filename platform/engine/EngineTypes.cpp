@@ -1,5 +1,6 @@
 #include "EngineTypes.h"
 
+#include "Animator.h"
 #include "AudioSource.h"
 #include "Button.h"
 #include "Camera.h"
@@ -21,6 +22,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<ShapeRenderer>("ShapeRenderer");
     registry.add<Light>("Light");
     registry.add<Camera>("Camera");
+    registry.add<Animator>("Animator");
 }
 
 }  // namespace engine
