@@ -17,7 +17,8 @@ struct EnumNames<BodyType> {
 // kinematic ones only by their velocity (or by moving the transform), yet they still
 // report trigger entries and contacts with everything, static colliders included.
 // Velocities are in world units per second on x and z; angular velocity is degrees per
-// second about the y axis.
+// second about the y axis, positive the way Quat::angleAxis(degrees, {0, 1, 0}) turns.
+// Torque uses the same sign.
 class Body : public Component {
 public:
     BodyType bodyType = BodyType::Dynamic;
@@ -36,6 +37,8 @@ public:
     // Teleports the body (and its object) at once.
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
+    // Switched on and taking part in the simulation.
+    bool simulated() const { return handle_ != nullptr; }
 
     static void describe(TypeBuilder<Body>& t);
 
@@ -46,8 +49,26 @@ protected:
 private:
     friend class PhysicsWorld;
     void* handle_ = nullptr;  // the simulation's own body
+    // Kept while the body is out of the simulation, handed to it when it joins.
     Vec3 pendingVelocity_;
     float pendingAngular_ = 0.0f;
+    // What the simulation last agreed with the transform on, to tell game code's own
+    // moves (teleports) from the simulation's.
+    Vec3 syncedPosition_;
+    float syncedYaw_ = 0.0f;
+    float writtenAngle_ = 0.0f;
+    bool warnedPose_ = false;
+    // The settings last handed to the simulation, so that changed fields are noticed.
+    struct Applied {
+        BodyType bodyType = BodyType::Dynamic;
+        float mass = 0.0f;
+        float linearDamping = 0.0f;
+        float angularDamping = 0.0f;
+        bool freezeRotation = false;
+        bool operator==(const Applied&) const = default;
+    };
+    Applied applied_;
+    bool massDirty_ = true;
 };
 
 }  // namespace engine

@@ -15,10 +15,19 @@ public:
     bool isTrigger = false;
     Vec3 center;  // offset from the object's position, in its own space
 
-    // The body this collider belongs to, if any.
+    // The body this collider belongs to, if any: the nearest one, on this object or a
+    // parent, that takes part in the simulation.
     Body* attachedBody() const;
 
 protected:
+    // The shape's extent on the floor plane before the object's scale.
+    struct Outline {
+        bool circle = false;
+        float halfX = 0.0f;  // a circle's radius
+        float halfZ = 0.0f;
+    };
+    virtual Outline outline() const = 0;
+
     void enabled() override;
     void disabled() override;
 
@@ -27,17 +36,8 @@ private:
     void* handle_ = nullptr;  // the simulation's own shape
 };
 
-// A box; size.x and size.z span the floor plane (size.y is kept for drawing).
-class BoxCollider : public Collider {
-public:
-    Vec3 size{1.0f, 1.0f, 1.0f};
-    static void describe(TypeBuilder<BoxCollider>& t);
-};
-
-class CircleCollider : public Collider {
-public:
-    float radius = 0.5f;
-    static void describe(TypeBuilder<CircleCollider>& t);
-};
-
 }  // namespace engine
+
+// The two shapes, for code that reaches them through this header.
+#include "BoxCollider.h"
+#include "CircleCollider.h"

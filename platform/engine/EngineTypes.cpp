@@ -2,8 +2,10 @@
 
 #include "Animator.h"
 #include "AudioSource.h"
+#include "Body.h"
 #include "Button.h"
 #include "Camera.h"
+#include "Collider.h"
 #include "Light.h"
 #include "ShapeRenderer.h"
 #include "Canvas.h"
@@ -23,6 +25,9 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Light>("Light");
     registry.add<Camera>("Camera");
     registry.add<Animator>("Animator");
+    registry.add<Body>("Body");
+    registry.add<BoxCollider>("BoxCollider");
+    registry.add<CircleCollider>("CircleCollider");
 }
 
 }  // namespace engine

@@ -34,14 +34,24 @@ public:
     // Delivers this step's trigger entries and contact starts to both sides.
     void dispatch();
 
-    // The nearest collider the segment crosses (solid ones only unless asked).
+    // The nearest collider the segment crosses on the floor plane (solid ones only unless
+    // asked); the hit's height is interpolated along the segment. Colliders switched on
+    // since the last step are seen; moves of static ones count from the next step.
     std::optional<RayHit> rayCast(Vec3 from, Vec3 to, bool includeTriggers = false) const;
+
+    // Moves the body's simulated pose to its transform now, not at the next step.
+    void teleport(Body& body);
 
     // Called by the components themselves when they are switched on and off.
     void add(Collider& collider);
     void remove(Collider& collider);
     void add(Body& body);
     void remove(Body& body);
+
+    // Box2D's angles turn from x towards z; a positive turn about y (Quat::angleAxis)
+    // turns z towards x, so the two carry opposite signs. Rates convert the same way.
+    static float toSimAngle(float degrees);
+    static float toDegrees(float simAngle);
 
 private:
     struct Impl;

@@ -1,0 +1,86 @@
+#include "SplineFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
+
+namespace controls {
+
+using engine::Vec3;
+
+void SplineFollower::describe(engine::TypeBuilder<SplineFollower>& t) {
+    t.field("path", &SplineFollower::path)
+        .field("traversalTime", &SplineFollower::traversalTime)
+        .field("mode", &SplineFollower::mode)
+        .field("lookForward", &SplineFollower::lookForward)
+        .field("progress", &SplineFollower::progress)
+        .property("running", &SplineFollower::isRunning, &SplineFollower::setRunning);
+}
+
+void SplineFollower::started() {
+    if (!std::isfinite(progress) || progress < 0.0f || progress > 1.0f) {
+        engine().log().warning("SplineFollower on \"" + gameObject().path() + "\": progress " +
+                               engine::printFloat(progress) + " is outside 0..1; clamped");
+        progress = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
+    }
+    if (pathReady()) place();
+}
+
+void SplineFollower::frame() {
+    if (!running_ || !pathReady() || !timeReady()) return;
+    advance(engine().time().deltaTime);
+    place();
+}
+
+bool SplineFollower::pathReady() {
+    if (!hasPath()) return false;  // a standing object: nothing to report
+    if (path->usable()) {
+        warnedPath_ = false;
+        return true;
+    }
+    if (!warnedPath_)
+        engine().log().warning("SplineFollower on \"" + gameObject().path() + "\": path \"" +
+                               path->gameObject().path() + "\" has fewer than two points; standing still");
+    warnedPath_ = true;
+    return false;
+}
+
+bool SplineFollower::timeReady() {
+    if (traversalTime > 0.0f && std::isfinite(traversalTime)) {
+        warnedTime_ = false;
+        return true;
+    }
+    if (!warnedTime_)
+        engine().log().warning("SplineFollower on \"" + gameObject().path() + "\": traversal time " +
+                               engine::printFloat(traversalTime) +
+                               " is not a positive number of seconds; standing still");
+    warnedTime_ = true;
+    return false;
+}
+
+// Ping-pong runs over a phase of 0..2 (out, then back), so that a long frame that passes
+// an end, or both, lands where continuous motion would have.
+void SplineFollower::advance(float seconds) {
+    const float step = seconds / traversalTime;
+    const float at = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
+    if (mode == SplineFollowerMode::PingPong) {
+        const float phase = std::fmod((goingForward_ ? at : 2.0f - at) + step, 2.0f);
+        goingForward_ = phase <= 1.0f;
+        progress = goingForward_ ? phase : 2.0f - phase;
+        return;
+    }
+    goingForward_ = true;
+    progress = std::fmod(at + step, 1.0f);
+}
+
+void SplineFollower::place() {
+    transform().setPosition(path->pointAt(progress));
+    if (!lookForward) return;
+    Vec3 way = path->directionAt(progress) * (goingForward_ ? 1.0f : -1.0f);
+    way.y = 0.0f;
+    if (way.length() > 1e-4f) transform().setRotation(engine::Quat::lookRotation(way));
+}
+
+}  // namespace controls

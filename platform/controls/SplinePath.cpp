@@ -1,0 +1,27 @@
+#include "SplinePath.h"
+
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/Transform.h"
+
+namespace controls {
+
+using engine::Vec3;
+
+void SplinePath::describe(engine::TypeBuilder<SplinePath>& t) {
+    t.field("points", &SplinePath::points).field("closed", &SplinePath::closed).field("smooth", &SplinePath::smooth);
+}
+
+const SplineCurve& SplinePath::curve() const {
+    if (!curve_.builtFrom(points, closed, smooth)) curve_ = SplineCurve(points, closed, smooth);
+    return curve_;
+}
+
+Vec3 SplinePath::pointAt(float fraction) const { return transform().transformPoint(curve().pointAt(fraction)); }
+
+Vec3 SplinePath::directionAt(float fraction) const {
+    const Vec3 local = curve().pointAt(fraction);
+    const Vec3 ahead = local + curve().directionAt(fraction);
+    return (transform().transformPoint(ahead) - transform().transformPoint(local)).normalized();
+}
+
+}  // namespace controls

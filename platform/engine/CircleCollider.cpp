@@ -1,0 +1,11 @@
+#include "CircleCollider.h"
+
+namespace engine {
+
+void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
+    t.field("isTrigger", &CircleCollider::isTrigger).field("center", &CircleCollider::center).field("radius", &CircleCollider::radius);
+}
+
+Collider::Outline CircleCollider::outline() const { return {true, radius, radius}; }
+
+}  // namespace engine
