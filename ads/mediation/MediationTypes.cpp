@@ -1,0 +1,10 @@
+#include "ads/mediation/MediationTypes.h"
+
+#include "ads/mediation/AdManager.h"
+#include "ads/mediation/PubliController.h"
+#include "platform/engine/TypeRegistry.h"
+
+void registerMediationTypes(engine::TypeRegistry& registry) {
+    registry.add<PubliController>("PubliController");
+    registry.add<AdManager>("AdManager");
+}
