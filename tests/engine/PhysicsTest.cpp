@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Body.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/CircleCollider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PhysicsWorld.h"
+
+namespace {
+
+// Notes what touched its object, and may switch things off from inside the hook.
+class Touches : public engine::Behaviour {
+public:
+    std::vector<std::string> triggers;
+    std::vector<std::string> contacts;
+    bool destroySelfOnTrigger = false;
+
+protected:
+    void triggerEntered(engine::Collider& other) override {
+        triggers.push_back(other.gameObject().name());
+        if (destroySelfOnTrigger) engine().destroy(gameObject());
+    }
+    void contactBegan(engine::Collider& other) override { contacts.push_back(other.gameObject().name()); }
+};
+
+class PhysicsTest : public EngineFixture {
+protected:
+    engine::GameObject& mover(const std::string& name, engine::BodyType type, engine::Vec3 at) {
+        auto& o = engine().createObject(name);
+        o.transform().setPosition(at);
+        auto& body = o.addComponent<engine::Body>();
+        body.bodyType = type;
+        o.addComponent<engine::CircleCollider>().radius = 0.5f;
+        o.addComponent<Touches>();
+        return o;
+    }
+    engine::GameObject& wall(const std::string& name, engine::Vec3 at, bool trigger) {
+        auto& o = engine().createObject(name);
+        o.transform().setPosition(at);
+        auto& box = o.addComponent<engine::BoxCollider>();
+        box.size = {1.0f, 1.0f, 1.0f};
+        box.isTrigger = trigger;
+        o.addComponent<Touches>();
+        return o;
+    }
+    static Touches& touches(engine::GameObject& o) { return *o.getComponent<Touches>(); }
+};
+
+// Ghosts are engine-kinematic yet must be told when they enter a static laser.
+TEST_F(PhysicsTest, KinematicBodyEnteringStaticTriggerIsReportedToBoth) {
+    auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
+    auto& laser = wall("Laser", {3, 0, 0}, true);
+    ghost.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    frames(60);
+    EXPECT_EQ(touches(ghost).triggers, std::vector<std::string>{"Laser"});
+    EXPECT_EQ(touches(laser).triggers, std::vector<std::string>{"Ghost"});
+    // Not pushed back by the contact: it passed through at its own speed.
+    EXPECT_GT(ghost.transform().position().x, 4.0f);
+}
+
+TEST_F(PhysicsTest, DynamicBodyStopsAtSolidWallAndBothHearTheContact) {
+    auto& ball = mover("Ball", engine::BodyType::Dynamic, {0, 0, 0});
+    auto& solid = wall("Wall", {3, 0, 0}, false);
+    ball.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    frames(60);
+    EXPECT_EQ(touches(ball).contacts, std::vector<std::string>{"Wall"});
+    EXPECT_EQ(touches(solid).contacts, std::vector<std::string>{"Ball"});
+    EXPECT_LT(ball.transform().position().x, 2.6f);
+}
+
+TEST_F(PhysicsTest, DisabledColliderMeetsNothing) {
+    auto& ball = mover("Ball", engine::BodyType::Dynamic, {0, 0, 0});
+    auto& trigger = wall("Gate", {3, 0, 0}, true);
+    trigger.getComponent<engine::BoxCollider>()->setEnabled(false);
+    ball.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    frames(60);
+    EXPECT_TRUE(touches(ball).triggers.empty());
+}
+
+// Handlers run after the step, so destroying from one is safe.
+TEST_F(PhysicsTest, HandlerMayDestroyItsOwnObject) {
+    auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
+    touches(ghost).destroySelfOnTrigger = true;
+    engine::Ref<engine::GameObject> ref(&ghost);
+    wall("Laser", {2, 0, 0}, true);
+    ghost.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    frames(60);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(logged("error"));
+}
+
+TEST_F(PhysicsTest, RayCastFindsNearestSolidAndSkipsTriggersUnlessAsked) {
+    wall("Near", {2, 0, 0}, true);
+    wall("Far", {5, 0, 0}, false);
+    auto solid = engine().physics().rayCast({0, 0, 0}, {10, 0, 0});
+    ASSERT_TRUE(solid.has_value());
+    EXPECT_EQ(solid->collider->gameObject().name(), "Far");
+    auto any = engine().physics().rayCast({0, 0, 0}, {10, 0, 0}, true);
+    ASSERT_TRUE(any.has_value());
+    EXPECT_EQ(any->collider->gameObject().name(), "Near");
+}
+
+}  // namespace
