@@ -1,0 +1,71 @@
+#include "app/GameSession.h"
+
+#include "app/SystemTypes.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/sdk/AppEvents.h"
+
+namespace {
+
+engine::Engine::Options engineOptions(const GameSession::Config& config) {
+    engine::Engine::Options options;
+    options.contentDir = config.contentDir;
+    options.seeded = config.seed.has_value();
+    options.seed = config.seed.value_or(0);
+    return options;
+}
+
+void removePrefs(const std::filesystem::path& file, engine::Log& log) {
+    std::error_code ec;
+    for (const auto& path : {file, std::filesystem::path(file.string() + ".tmp")}) {
+        std::filesystem::remove(path, ec);
+        if (ec) log.error("preferences: could not delete " + path.string() + ": " + ec.message());
+    }
+}
+
+}  // namespace
+
+// The engine registers its own component types when it is made; the system's are added here.
+GameSession::GameSession(const Config& config, Settings settings)
+    : settings_(std::move(settings)), engine_(std::make_unique<engine::Engine>(engineOptions(config))) {
+    engine::Engine& e = *engine_;
+    if (config.logEcho != nullptr) {
+        std::ostream* echo = config.logEcho;
+        e.log().setSink([echo](const engine::LogLine& line) {
+            *echo << engine::logLevelName(line.level) << ": " << line.text << '\n';
+        });
+    }
+    e.log().forceDebug(config.keepLog);
+    registerSystemTypes(e.types());
+    sdk::AppEvents::reset();
+    // A manual clock from the real time on: frames move it, scripts can set it.
+    e.clock().set(e.clock().nowSeconds());
+    if (config.freshPrefs && !config.prefsFile.empty()) removePrefs(config.prefsFile, e.log());
+    e.prefs().open(config.prefsFile);
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::start(std::string& error) { return load(kStartScene, error); }
+
+bool GameSession::load(const std::string& scene, std::string& error) {
+    const std::size_t before = engine_->log().captured().size();
+    if (engine_->loadSceneNow(scene)) return true;
+    const auto& lines = engine_->log().captured();
+    error = lines.size() > before ? lines.back().text : "cannot load scene \"" + scene + "\"";
+    return false;
+}
+
+void GameSession::step() {
+    engine_->clock().advance(kFrameSeconds);
+    engine_->step(kFrameSeconds);
+    auto releases = std::move(releaseAfterFrame_);
+    releaseAfterFrame_.clear();
+    for (const auto& key : releases) engine_->input().keyUp(key);
+    if (afterFrame) afterFrame();
+}
+
+void GameSession::pressKey(const std::string& key) {
+    engine_->input().keyDown(key);
+    releaseAfterFrame_.push_back(key);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "platform/engine/Engine.h"
+
+// One run of the game: the engine with every component type registered, the preference
+// store at its file, the seeded random source and a clock that the frames drive. Each
+// step() is one fixed frame, so a script plays the same way on every machine.
+class GameSession {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr const char* kStartScene = "startup";
+
+    struct Config {
+        std::filesystem::path contentDir;
+        std::filesystem::path prefsFile;  // empty: in memory only
+        bool freshPrefs = false;          // delete the file before it is read
+        std::optional<std::uint64_t> seed;
+        bool keepLog = false;             // debug lines stay on when the game switches them off
+        std::ostream* logEcho = nullptr;  // where every log line is also written, if anywhere
+    };
+
+    explicit GameSession(const Config& config, Settings settings = {});
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    const Settings& settings() const { return settings_; }
+
+    // Boots the game from the start-up scene. False (with the engine's reason) when the
+    // scene cannot be read; the running scene is kept.
+    bool start(std::string& error);
+    // Replaces the running scene now, not at the end of a frame.
+    bool load(const std::string& scene, std::string& error);
+
+    // One frame of kFrameSeconds: the wall clock moves with it.
+    void step();
+    // Down now, up after the next frame, so that the game sees one frame with it held.
+    void pressKey(const std::string& key);
+
+    // Runs after every frame (a window draws here).
+    std::function<void()> afterFrame;
+
+private:
+    Settings settings_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<std::string> releaseAfterFrame_;
+};

@@ -1,0 +1,46 @@
+#include "app/ScriptContext.h"
+
+#include <charconv>
+
+#include "app/GameSession.h"
+#include "app/ScriptError.h"
+#include "app/ValueText.h"
+
+ScriptContext::ScriptContext(GameSession& session, std::ostream& out)
+    : session_(session), paths_(session.engine()), out_(out) {}
+
+engine::Engine& ScriptContext::engine() { return session_.engine(); }
+
+engine::GameObject& ScriptContext::object(const std::string& path) const {
+    std::string error;
+    engine::GameObject* found = paths_.resolve(path, error);
+    if (found == nullptr) throw ScriptError::unrunnable(error);
+    return *found;
+}
+
+engine::GameObject* ScriptContext::tryObject(const std::string& path) const {
+    std::string error;
+    return paths_.resolve(path, error);
+}
+
+double ScriptContext::number(const std::string& text, const std::string& what) {
+    const auto n = ValueText::number(text);
+    if (!n) throw ScriptError::unrunnable(what + " must be a number, not \"" + text + "\"");
+    return *n;
+}
+
+std::int64_t ScriptContext::whole(const std::string& text, const std::string& what, std::int64_t min,
+                                  std::int64_t max) {
+    std::int64_t n = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || n < min || n > max)
+        throw ScriptError::unrunnable(what + " must be a whole number from " + std::to_string(min) + " to " +
+                                      std::to_string(max) + ", not \"" + text + "\"");
+    return n;
+}
+
+bool ScriptContext::boolean(const std::string& text, const std::string& what) {
+    const auto b = ValueText::parseBool(text);
+    if (!b) throw ScriptError::unrunnable(what + " must be true or false, not \"" + text + "\"");
+    return *b;
+}

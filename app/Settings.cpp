@@ -1,0 +1,99 @@
+#include "app/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/EntryPoints.h"
+
+namespace {
+
+bool scalar(const nlohmann::json& v) { return v.is_string() || v.is_number() || v.is_boolean(); }
+
+std::string kindName(const nlohmann::json& v) {
+    if (v.is_string()) return "a text";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_number_integer()) return "a whole number";
+    return "a number";
+}
+
+}  // namespace
+
+bool Settings::load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot open the settings file";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = file.string() + ": the settings are not a JSON object";
+        return false;
+    }
+    std::map<std::string, nlohmann::json, std::less<>> values;
+    for (const auto& [key, value] : doc.items()) {
+        if (!scalar(value)) {
+            error = file.string() + ": setting \"" + key + "\" must be a text, a number or true/false";
+            return false;
+        }
+        values.emplace(key, value);
+    }
+    values_ = std::move(values);
+    return true;
+}
+
+bool Settings::override(std::string_view key, std::string_view value, std::string& error) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        error = "unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")";
+        return false;
+    }
+    nlohmann::json& old = it->second;
+    if (old.is_string()) {
+        old = std::string(value);
+        return true;
+    }
+    const nlohmann::json typed = engine::valueFromText(value);
+    const bool fits = old.is_boolean()          ? typed.is_boolean()
+                      : old.is_number_integer() ? typed.is_number_integer()
+                                                : typed.is_number();
+    if (!fits) {
+        error =
+            "setting \"" + std::string(key) + "\" must be " + kindName(old) + ", not \"" + std::string(value) + "\"";
+        return false;
+    }
+    old = typed;
+    return true;
+}
+
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+}
+
+const nlohmann::json* Settings::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::string Settings::text(std::string_view key, std::string_view defaultValue) const {
+    const nlohmann::json* v = find(key);
+    return v != nullptr && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+}
+
+long long Settings::integer(std::string_view key, long long defaultValue) const {
+    const nlohmann::json* v = find(key);
+    return v != nullptr && v->is_number_integer() ? v->get<long long>() : defaultValue;
+}
+
+double Settings::number(std::string_view key, double defaultValue) const {
+    const nlohmann::json* v = find(key);
+    return v != nullptr && v->is_number() ? v->get<double>() : defaultValue;
+}
+
+bool Settings::flag(std::string_view key, bool defaultValue) const {
+    const nlohmann::json* v = find(key);
+    return v != nullptr && v->is_boolean() ? v->get<bool>() : defaultValue;
+}

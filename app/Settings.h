@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The build settings (server hosts, identifiers, versions, links): one flat JSON object in
+// content/settings.json whose values are texts, numbers or true/false. QA overrides any of
+// them on the command line; an override keeps the key's kind, so a typo cannot turn a
+// number into a text unnoticed.
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // Replaces the contents with the file's. On failure (missing, not JSON, not flat)
+    // returns false with the reason in `error` and keeps the old contents.
+    bool load(const std::filesystem::path& file, std::string& error);
+    // Refuses a key the file does not have and a value of another kind.
+    bool override(std::string_view key, std::string_view value, std::string& error);
+
+    bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    std::vector<std::string> keys() const;
+    // The reader's default when the key is absent or holds another kind of value.
+    std::string text(std::string_view key, std::string_view defaultValue = "") const;
+    long long integer(std::string_view key, long long defaultValue = 0) const;
+    double number(std::string_view key, double defaultValue = 0.0) const;
+    bool flag(std::string_view key, bool defaultValue = false) const;
+
+private:
+    const nlohmann::json* find(std::string_view key) const;
+
+    std::map<std::string, nlohmann::json, std::less<>> values_;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ScriptDriver.h"
+
+// A session over a throw-away content folder holding the scene "T" below, and a way to
+// run inline scripts against it.
+class DriverFixture : public ::testing::Test {
+protected:
+    struct Result {
+        int code = -1;
+        std::string out;
+        std::string err;
+    };
+
+    static constexpr const char* kScene = R"({"objects": [
+      {"name": "Player", "tag": "Player", "position": [1, 0, 2.5], "components": [{"type": "Animator"}]},
+      {"name": "A", "components": [{"type": "SplineFollower", "path": "B", "running": false}]},
+      {"name": "B", "components": [{"type": "SplinePath", "points": [[0, 0, 0], [0, 0, -4]]},
+                                   {"type": "SplineFollower", "path": "C/D", "running": false}]},
+      {"name": "C", "children": [{"name": "D", "components": [{"type": "SplinePath", "points": [[5, 0, 0], [6, 0, 0]]}]}]},
+      {"name": "Lonely", "components": [{"type": "SplineFollower"}]},
+      {"name": "Hidden", "active": false, "tag": "Player", "components": [{"type": "Animator"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Movement", "position": [200, 1600, 0], "components": [{"type": "Joystick"}]},
+        {"name": "Go Button", "position": [540, 1000, 0],
+         "components": [{"type": "Button", "width": 200, "height": 100,
+                         "onClick": [{"target": "Player", "call": "Animator.SetTrigger", "argument": "Go"}]}],
+         "children": [{"name": "Label", "components": [{"type": "Text", "text": "Go now"}]}]},
+        {"name": "Off", "position": [540, 300, 0],
+         "components": [{"type": "Button", "enabled": false,
+                         "onClick": [{"target": "Player", "call": "Animator.SetTrigger", "argument": "Off"}]}]},
+        {"name": "Grey", "position": [540, 500, 0],
+         "components": [{"type": "Button", "interactable": false,
+                         "onClick": [{"target": "Player", "call": "Animator.SetTrigger", "argument": "Grey"}]}]},
+        {"name": "Gone", "active": false, "position": [540, 700, 0],
+         "components": [{"type": "Button",
+                         "onClick": [{"target": "Player", "call": "Animator.SetTrigger", "argument": "Gone"}]}]}]}
+    ]})";
+
+    DriverFixture() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("gm-app-test-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_ / "scenes");
+        writeFile("scenes/T.json", kScene);
+        config_.contentDir = dir_;
+        config_.seed = 1;
+    }
+    ~DriverFixture() override {
+        session_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void writeFile(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+
+    GameSession& session() {
+        if (!session_) session_ = std::make_unique<GameSession>(config_);
+        return *session_;
+    }
+    engine::Engine& engine() { return session().engine(); }
+
+    Result run(const std::string& script) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ScriptDriver driver(session(), out, err);
+        Result r;
+        r.code = driver.run(script, "inline.gms");
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+    // Runs the script and insists that it ran to its end.
+    std::string output(const std::string& script) {
+        const Result r = run(script);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out;
+    }
+
+    std::filesystem::path dir_;
+    GameSession::Config config_;
+    std::unique_ptr<GameSession> session_;
+};
