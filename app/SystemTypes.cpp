@@ -1,5 +1,11 @@
 #include "app/SystemTypes.h"
 
+#include "ads/mediation/MediationTypes.h"
+#include "frontend/FrontendTypes.h"
 #include "platform/controls/ControlTypes.h"
 
-void registerSystemTypes(engine::TypeRegistry& registry) { controls::registerControlTypes(registry); }
+void registerSystemTypes(engine::TypeRegistry& registry) {
+    controls::registerControlTypes(registry);
+    registerMediationTypes(registry);
+    registerFrontendTypes(registry);
+}

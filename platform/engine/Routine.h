@@ -92,6 +92,8 @@ inline detail::WaitAwaiter waitSeconds(double seconds) { return {WaitCondition::
 // Seconds of unscaled time.
 inline detail::WaitAwaiter waitRealSeconds(double seconds) { return {WaitCondition::Kind::RealTime, seconds, {}}; }
 inline detail::WaitAwaiter nextFrame() { return {WaitCondition::Kind::NextFrame, 0.0, {}}; }
+// Name the predicate before the co_await: GCC 12 destroys a lambda written inside the
+// co_await expression twice, which frees whatever it captured by value twice.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {WaitCondition::Kind::Predicate, 0.0, std::move(predicate)};
 }

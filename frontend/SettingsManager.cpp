@@ -1,0 +1,44 @@
+#include "frontend/SettingsManager.h"
+
+#include "frontend/SceneNavigator.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+constexpr std::size_t kOffOverlayChild = 1;
+}  // namespace
+
+void SettingsManager::describe(engine::TypeBuilder<SettingsManager>& t) {
+    t.field("SfxEnabled", &SettingsManager::SfxEnabled)
+        .field("VibrationEnabled", &SettingsManager::VibrationEnabled)
+        .field("PrivacyLink", &SettingsManager::PrivacyLink)
+        .field("SfxButton", &SettingsManager::SfxButton)
+        .field("VibrationButton", &SettingsManager::VibrationButton)
+        .field("SfxIndex", &SettingsManager::SfxIndex)
+        .field("VibartionIndex", &SettingsManager::VibartionIndex)
+        .entry("SFX", &SettingsManager::SFX)
+        .entry("Vibration", &SettingsManager::Vibration)
+        .entry("privacy", &SettingsManager::privacy)
+        .entry("GoBackHome", &SettingsManager::GoBackHome);
+}
+
+void SettingsManager::toggle(bool& on, engine::GameObject& button, int& index, const char* key) {
+    // Checked first, so that a toggle without its overlay changes nothing.
+    engine::GameObject& offOverlay = *button.children().at(kOffOverlayChild);
+    on = !on;
+    offOverlay.setActive(!on);
+    index = on ? 0 : 1;
+    // The toggles alone write without a flush; the value reaches storage with the next one.
+    engine().prefs().setInt(key, index);
+    engine().log().debug(std::string(key) + " " + std::to_string(engine().prefs().getInt(key)));
+}
+
+void SettingsManager::SFX() { toggle(SfxEnabled, *SfxButton, SfxIndex, PrefKeys::kSfxIndex); }
+
+void SettingsManager::Vibration() { toggle(VibrationEnabled, *VibrationButton, VibartionIndex, PrefKeys::kVib); }
+
+void SettingsManager::privacy() { engine().device().openUrl(PrivacyLink); }
+
+void SettingsManager::GoBackHome() { SceneNavigator::instance->goBack(); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
+// The settings panel: the sound-effects and vibration toggles, the privacy link and the
+// way back. The toggles start from their authored state, not from the stored values.
+class SettingsManager : public engine::Behaviour {
+public:
+    bool SfxEnabled = true;
+    bool VibrationEnabled = true;
+    std::string PrivacyLink;
+    // The toggles; child 1 of each is the overlay that marks it as off.
+    engine::Ref<engine::GameObject> SfxButton;
+    engine::Ref<engine::GameObject> VibrationButton;
+    // Last value stored for each toggle: 1 off, 0 on.
+    int SfxIndex = 0;
+    int VibartionIndex = 0;
+
+    void SFX();
+    void Vibration();
+    void privacy();
+    void GoBackHome();
+
+    static void describe(engine::TypeBuilder<SettingsManager>& t);
+
+private:
+    // Flips one toggle and stores it; the store is not flushed here.
+    void toggle(bool& on, engine::GameObject& button, int& index, const char* key);
+};

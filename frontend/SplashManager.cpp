@@ -1,0 +1,48 @@
+#include "frontend/SplashManager.h"
+
+#include "frontend/SceneNavigator.h"
+#include "frontend/SoundManager.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+constexpr const char* kLinkCopied = "Link copied";
+}  // namespace
+
+void SplashManager::describe(engine::TypeBuilder<SplashManager>& t) {
+    t.field("panelSettings", &SplashManager::panelSettings)
+        .field("panelTutorial", &SplashManager::panelTutorial)
+        .field("toast", &SplashManager::toast)
+        .entry("StartGame", &SplashManager::StartGame)
+        .entry("goToFortuneWheel", &SplashManager::goToFortuneWheel)
+        .entry("goToCollectables", &SplashManager::goToCollectables)
+        .entry("openSettings", &SplashManager::openSettings)
+        .entry("OnShare", &SplashManager::OnShare)
+        .entry("OnRate", &SplashManager::OnRate);
+}
+
+void SplashManager::started() {
+    SoundManager::Instance->PlayBackgroundMusic();
+    auto& prefs = engine().prefs();
+    if (prefs.getInt(PrefKeys::kTutorialOn) != 0) return;
+    panelTutorial->setActive(true);
+    prefs.setInt(PrefKeys::kTutorialOn, 1);
+    prefs.flush();
+}
+
+void SplashManager::StartGame() { SceneNavigator::instance->goToScene("NewGame"); }
+
+void SplashManager::goToFortuneWheel() { SceneNavigator::instance->goToScene("WheelFortune"); }
+
+void SplashManager::goToCollectables() { SceneNavigator::instance->goToScene("StickersCollection"); }
+
+void SplashManager::openSettings() { panelSettings->setActive(!panelSettings->activeSelf()); }
+
+void SplashManager::OnShare() {
+    engine().device().setClipboard(SceneNavigator::instance->storeWebLink());
+    toast->showToast(kLinkCopied);
+}
+
+void SplashManager::OnRate() { engine().device().openUrl(SceneNavigator::instance->storeAppLink()); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frontend/toastMessage.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
+// The main menu: starts the music, opens the tutorial on the very first visit, and
+// handles the menu's buttons.
+class SplashManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> panelSettings;
+    engine::Ref<engine::GameObject> panelTutorial;
+    engine::Ref<toastMessage> toast;
+
+    void StartGame();
+    void goToFortuneWheel();
+    void goToCollectables();
+    void openSettings();
+    void OnShare();
+    void OnRate();
+
+    static void describe(engine::TypeBuilder<SplashManager>& t);
+
+protected:
+    void started() override;
+};

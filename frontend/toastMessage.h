@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
+
+// A short message on one label: faded in, held, faded out, then the label is switched off.
+class toastMessage : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> txt;
+
+    static constexpr int kDefaultHoldSeconds = 2;
+
+    void showToast(const std::string& s);
+    void showToast(const std::string& text, int duration);
+
+    static void describe(engine::TypeBuilder<toastMessage>& t);
+
+private:
+    engine::Routine Show(std::string text, int holdSeconds);
+    void setAlpha(float alpha);
+};

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ads/mediation/PubliController.h"
+#include "app/SystemTypes.h"
+#include "frontend/SceneNavigator.h"
+#include "frontend/SoundManager.h"
+#include "platform/engine/AudioSystem.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+
+// The game's own start-up and menu scenes, booted as the game boots them.
+class SplashContentTest : public ::testing::Test {
+protected:
+    SplashContentTest() {
+        std::random_device rd;
+        prefsFile_ = std::filesystem::temp_directory_path() / ("gm-splash-test-" + std::to_string(rd()) + ".json");
+    }
+    ~SplashContentTest() override {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove(prefsFile_, ec);
+    }
+
+    // A new run over the same saved state.
+    void boot(engine::SystemLanguage language = engine::SystemLanguage::English) {
+        engine_.reset();
+        engine::Engine::Options options;
+        options.contentDir = GM_SOURCE_DIR "/content";
+        options.seeded = true;
+        engine_ = std::make_unique<engine::Engine>(options);
+        registerSystemTypes(engine_->types());
+        engine_->prefs().open(prefsFile_);
+        engine_->device().systemLanguage = language;
+        ASSERT_TRUE(engine_->loadSceneNow("startup"));
+        frames(20);
+        ASSERT_EQ(engine_->sceneName(), "Splash");
+    }
+    void frames(int n) { engine_->stepFrames(n, 1.0f / 60.0f); }
+    engine::GameObject& object(const std::string& path) {
+        engine::GameObject* o = engine_->find(path);
+        if (o == nullptr) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+    bool click(const std::string& path) {
+        auto* button = object(path).getComponent<engine::Button>();
+        return button != nullptr && button->click();
+    }
+    std::string label(const std::string& path) { return object(path).getComponent<engine::Text>()->text; }
+    std::vector<std::string> problems() const {
+        std::vector<std::string> out;
+        for (const auto& line : engine_->log().captured())
+            if (line.level != engine::LogLevel::Debug) out.push_back(line.text);
+        return out;
+    }
+
+    std::filesystem::path prefsFile_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(SplashContentTest, StartupOpensTheMenuWithItsServicesAndNoComplaint) {
+    boot();
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    EXPECT_TRUE(SceneNavigator::instance);
+    EXPECT_TRUE(SoundManager::Instance);
+    EXPECT_TRUE(PubliController::publiController) << "the mediation controller survives into the menu";
+    EXPECT_EQ(SceneNavigator::instance->scenesNamesHeap, std::vector<std::string>{"Splash"});
+    EXPECT_EQ(engine_->audio().traced(), std::vector<std::string>{"music acGamePlayMusic"});
+    EXPECT_EQ(engine_->prefs().getInt(PrefKeys::kNumberLantern), 3);
+}
+
+TEST_F(SplashContentTest, EveryClipIsAuthoredAndShort) {
+    boot();
+    const SoundManager& sounds = *SoundManager::Instance;
+    const engine::TypeInfo* type = engine_->types().find("SoundManager");
+    for (const auto& field : type->fields) {
+        if (field.name.rfind("audioSou", 0) == 0) continue;  // the channels
+        SCOPED_TRACE(field.name);
+        const std::string value = field.print(sounds);
+        EXPECT_NE(value, "null");
+        EXPECT_NE(value, "[]");
+    }
+    std::vector<engine::ClipRef> clips = sounds.acFootSeps;
+    clips.insert(clips.end(), sounds.acTruenos.begin(), sounds.acTruenos.end());
+    for (auto member : {&SoundManager::acWin, &SoundManager::acLose, &SoundManager::acKey, &SoundManager::acLaser,
+                        &SoundManager::acRuletaLoop, &SoundManager::acClick})
+        clips.push_back(sounds.*member);
+    for (const auto& clip : clips) EXPECT_LE(clip->duration, 2.0) << clip->path;
+    for (const auto& music : {sounds.acMainMenuMusic, sounds.acGamePlayMusic})
+        EXPECT_LE(music->duration, 8.0) << music->path;
+}
+
+TEST_F(SplashContentTest, TheTutorialOpensOnTheFirstVisitOnly) {
+    boot();
+    EXPECT_TRUE(shown("Canvas/Tutorial"));
+    EXPECT_TRUE(shown("Canvas/Tutorial/Page1"));
+    EXPECT_EQ(engine_->prefs().getInt(PrefKeys::kTutorialOn), 1);
+
+    SceneNavigator::instance->goToScene("Splash");
+    frames(1);
+    EXPECT_FALSE(shown("Canvas/Tutorial")) << "entering the menu again";
+
+    boot();
+    EXPECT_FALSE(shown("Canvas/Tutorial")) << "a later run";
+    EXPECT_TRUE(problems().empty());
+}
+
+TEST_F(SplashContentTest, TheTutorialStepsThroughFivePages) {
+    boot();
+    for (int page = 2; page <= 5; ++page) {
+        ASSERT_TRUE(click("Canvas/Tutorial/Next"));
+        frames(1);
+        EXPECT_TRUE(shown("Canvas/Tutorial/Page" + std::to_string(page)));
+        EXPECT_FALSE(shown("Canvas/Tutorial/Page" + std::to_string(page - 1)));
+    }
+    EXPECT_FALSE(shown("Canvas/Tutorial/Next"));
+    EXPECT_TRUE(shown("Canvas/Tutorial/Page5/Play"));
+}
+
+TEST_F(SplashContentTest, SettingsPanelOpensTogglesAndCloses) {
+    boot();
+    EXPECT_FALSE(shown("Canvas/SettingsPanel"));
+    ASSERT_TRUE(click("Canvas/Settings"));
+    EXPECT_TRUE(shown("Canvas/SettingsPanel"));
+    ASSERT_TRUE(click("Canvas/SettingsPanel/Box/Sfx"));
+    EXPECT_TRUE(shown("Canvas/SettingsPanel/Box/Sfx/Off"));
+    EXPECT_EQ(engine_->prefs().getInt(PrefKeys::kSfxIndex), 1);
+    ASSERT_TRUE(click("Canvas/SettingsPanel/Box/Vibration"));
+    EXPECT_EQ(engine_->prefs().getInt(PrefKeys::kVib), 1);
+    ASSERT_TRUE(click("Canvas/SettingsPanel/Box/Close"));
+    EXPECT_FALSE(shown("Canvas/SettingsPanel"));
+    EXPECT_TRUE(problems().empty());
+}
+
+TEST_F(SplashContentTest, ShareCopiesTheStoreLinkAndRateOpensTheStore) {
+    boot();
+    ASSERT_TRUE(click("Canvas/Share"));
+    EXPECT_EQ(engine_->device().clipboard(), "https://play.google.com/store/apps/details?id=com.example.ghostmaze");
+    frames(1);
+    EXPECT_TRUE(object("Canvas/Toast/Label").getComponent<engine::Text>()->isEnabled());
+    EXPECT_EQ(label("Canvas/Toast/Label"), "Link copied");
+    ASSERT_TRUE(click("Canvas/Rate"));
+    EXPECT_EQ(engine_->device().openedUrls(), std::vector<std::string>{"market://details?id=com.example.ghostmaze"});
+}
+
+TEST_F(SplashContentTest, TheMenuSpeaksSpanishOnASpanishDevice) {
+    boot(engine::SystemLanguage::Spanish);
+    EXPECT_EQ(label("Canvas/Play/Label"), "¡Jugar!");
+    EXPECT_EQ(label("Canvas/Tutorial/Page1/Heading"), "¡Escapa del laberinto!");
+    // Hidden labels take their language when first shown.
+    ASSERT_TRUE(click("Canvas/Settings"));
+    frames(1);
+    EXPECT_EQ(label("Canvas/SettingsPanel/Box/Title"), "Ajustes");
+    EXPECT_EQ(label("Canvas/SettingsPanel/Box/Sfx/Label/On/Text"), "SÍ");
+}
+
+TEST_F(SplashContentTest, PlayAsksTheNavigatorForTheGame) {
+    boot();
+    ASSERT_TRUE(click("Canvas/Play"));
+    EXPECT_EQ(SceneNavigator::instance->scenesNamesHeap, (std::vector<std::string>{"Splash", "NewGame"}));
+}
+
+}  // namespace
