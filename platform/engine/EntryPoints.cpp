@@ -60,10 +60,25 @@ bool resolve(GameObject& target, std::string_view qualified, Target& out, std::s
     out.type = target.engine().types().find(typeName);
     return out.type != nullptr;
 }
+
+// Every object answers "GameObject.SetActive" with true or false, so that a control can show
+// or hide a panel without a behaviour of its own.
+constexpr std::string_view kSetActive = "GameObject.SetActive";
+
+bool setActiveEntry(GameObject& target, const std::string* argument, std::string& error) {
+    const nlohmann::json value = argument != nullptr ? valueFromText(*argument) : nlohmann::json();
+    if (!value.is_boolean()) {
+        error = std::string(kSetActive) + " takes true or false";
+        return false;
+    }
+    target.setActive(value.get<bool>());
+    return true;
+}
 }  // namespace
 
 bool callEntryPoint(GameObject& target, std::string_view call, const std::string* argument, std::string& error,
                     const LoadContext* context) {
+    if (call == kSetActive) return setActiveEntry(target, argument, error);
     Target t;
     if (!resolve(target, call, t, error)) return false;
     const EntryPointInfo* entry = t.type->entryPoint(t.member);

@@ -25,9 +25,9 @@ private:
 // A typed value from a bare word: numbers and true/false as such, anything else as text.
 nlohmann::json valueFromText(std::string_view text);
 
-// Calls "Type.method" on the behaviour of that type on `target`. On failure (no such
-// behaviour or entry point, a bad argument, or the call threw) returns false and says
-// why in `error`.
+// Calls "Type.method" on the behaviour of that type on `target`, or shows or hides `target`
+// for "GameObject.SetActive" with true or false. On failure (no such behaviour or entry
+// point, a bad argument, or the call threw) returns false and says why in `error`.
 bool callEntryPoint(GameObject& target, std::string_view call, const std::string* argument, std::string& error,
                     const LoadContext* context = nullptr);
 

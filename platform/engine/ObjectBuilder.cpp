@@ -94,14 +94,16 @@ void ObjectBuilder::addComponents(GameObject& target, const nlohmann::json& list
     const std::string where = file + ": " + objectPath;
     if (!list.is_array()) throw ContentError(where + ": \"components\" must be a list");
     for (const auto& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        // A component with a field of its own named "type" gives its type as "component".
+        const char* typeKey = entry.is_object() && entry.contains("component") ? "component" : "type";
+        if (!entry.is_object() || !entry.contains(typeKey) || !entry[typeKey].is_string())
             throw ContentError(where + ": a component needs a \"type\"");
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string typeName = entry[typeKey].get<std::string>();
         const TypeInfo* type = engine_.types().find(typeName);
         if (type == nullptr) throw ContentError(where + ": unknown component type \"" + typeName + "\"");
         Component& component = target.addComponent(type->create());
         nlohmann::json fields = entry;
-        fields.erase("type");
+        fields.erase(typeKey);
         if (fields.contains("enabled")) {
             if (!fields["enabled"].is_boolean()) throw ContentError(where + ": " + typeName + ".enabled must be true or false");
             component.enabled_ = fields["enabled"].get<bool>();

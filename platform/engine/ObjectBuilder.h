@@ -19,7 +19,8 @@ struct TypeInfo;
 // scene or template copy. No hook runs here; the engine runs them after adoption.
 //
 // Object form: { "name", "tag"?, "active"?, "position"?, "rotation"? (Euler degrees),
-//                "scale"?, "components"?: [ { "type", "enabled"?, FIELD: VALUE ... } ],
+//                "scale"?, "components"?: [ { "type", "enabled"?, FIELD: VALUE ... } ] (a
+//                component with a field named "type" gives its own type as "component"),
 //                "children"?: [...], "template"?: NAME (a copy of that template, whose
 //                name, transform and active flag this object's keys override) }
 class ObjectBuilder {

@@ -1,0 +1,94 @@
+#include "game/CopController.h"
+
+#include "frontend/SoundManager.h"
+#include "game/PlayerController.h"
+#include "game/RadarInteractionController.h"
+#include "platform/controls/SplineFollower.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
+
+void CopController::describe(engine::TypeBuilder<CopController>& t) {
+    t.field("lasserParticle", &CopController::lasserParticle)
+        .field("radar", &CopController::radar)
+        .field("playerDetected", &CopController::playerDetected)
+        .field("isOnPause", &CopController::isOnPause)
+        .entry("PauseCop", &CopController::PauseCop)
+        .entry("ResumeCop", &CopController::ResumeCop)
+        .entry("LasserCollides", &CopController::LasserCollides);
+}
+
+void CopController::started() {
+    if (!radar || radar->getComponent<RadarInteractionController>() == nullptr)
+        engine().log().warning("CopController on \"" + gameObject().path() +
+                               "\": no radar with a RadarInteractionController; this ghost never notices the player");
+}
+
+controls::SplineFollower* CopController::follower() const { return gameObject().getComponent<controls::SplineFollower>(); }
+
+// A hidden radar (the ghost is dying in a laser) notices nothing, even a notice it
+// made just before it was hidden.
+bool CopController::radarReading() const {
+    if (!radar || !radar->activeInHierarchy()) return false;
+    const auto* controller = radar->getComponent<RadarInteractionController>();
+    return controller != nullptr && controller->isPlayerDetected;
+}
+
+void CopController::frame() {
+    if (isOnPause) return;
+    const bool reading = radarReading();
+    if (reading == playerDetected) return;
+    playerDetected = reading;
+    if (reading) noticePlayer();
+}
+
+void CopController::noticePlayer() {
+    controls::SplineFollower* path = follower();
+    if (path == nullptr || !path->hasPath()) {
+        killPlayer();
+        return;
+    }
+    path->traversalTime = kRushTraversalSeconds;
+    startRoutine(Rush(++rushes_));
+}
+
+engine::Routine CopController::Rush(int rush) {
+    co_await engine::waitSeconds(kRushSeconds);
+    if (rush != rushes_) co_return;
+    if (controls::SplineFollower* path = follower()) path->traversalTime = kSettledTraversalSeconds;
+}
+
+void CopController::killPlayer() {
+    engine::GameObject* player = engine().findWithTag("Player");
+    auto* character = player != nullptr ? player->getComponent<PlayerController>() : nullptr;
+    if (character == nullptr) {
+        engine().log().warning("CopController on \"" + gameObject().path() +
+                               "\": noticed the player, but no shown object tagged \"Player\" carries a PlayerController");
+        return;
+    }
+    character->kidDie();
+}
+
+void CopController::PauseCop() {
+    isOnPause = true;
+    if (controls::SplineFollower* path = follower()) path->setRunning(false);
+}
+
+void CopController::ResumeCop() {
+    isOnPause = false;
+    if (controls::SplineFollower* path = follower()) path->setRunning(true);
+}
+
+// A body that touches two lasers, or one twice, dies once.
+void CopController::LasserCollides() {
+    if (hitByLaser_) return;
+    hitByLaser_ = true;
+    if (lasserParticle) lasserParticle->setActive(true);
+    if (radar) radar->setActive(false);
+    startRoutine(DieInLaser());
+    if (SoundManager::Instance) SoundManager::Instance->PlayContinueSound(SoundManager::Instance->acLaserDeath, false);
+}
+
+engine::Routine CopController::DieInLaser() {
+    co_await engine::waitSeconds(kDyingSeconds);
+    engine().destroy(gameObject());
+}

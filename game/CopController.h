@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace controls {
+class SplineFollower;
+}
+
+class RadarInteractionController;
+
+// A ghost: patrols its path (or stands still), reacts when its radar notices the
+// player, freezes while paused, and dies in a laser.
+class CopController : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> lasserParticle;
+    engine::Ref<engine::GameObject> radar;
+    bool playerDetected = false;
+    bool isOnPause = false;
+
+    void PauseCop();
+    void ResumeCop();
+    void LasserCollides();
+
+    static void describe(engine::TypeBuilder<CopController>& t);
+
+protected:
+    void started() override;
+    void frame() override;
+
+private:
+    static constexpr float kRushTraversalSeconds = 3.0f;
+    static constexpr float kSettledTraversalSeconds = 20.0f;
+    static constexpr double kRushSeconds = 0.5;
+    static constexpr double kDyingSeconds = 0.5;
+
+    void noticePlayer();
+    void killPlayer();
+    bool radarReading() const;
+    controls::SplineFollower* follower() const;
+    engine::Routine Rush(int rush);
+    engine::Routine DieInLaser();
+
+    // Only the latest rush may settle the pace, so an older one ending late cannot cut
+    // a newer one short.
+    int rushes_ = 0;
+    bool hitByLaser_ = false;
+};

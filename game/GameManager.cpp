@@ -1,0 +1,455 @@
+#include "game/GameManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "ads/mediation/IncentivadoEventArgs.h"
+#include "ads/mediation/InterstitialEventArgs.h"
+#include "ads/mediation/PubliController.h"
+#include "consent/MyAnalytic.h"
+#include "frontend/SoundManager.h"
+#include "game/ButtonAction.h"
+#include "game/CopController.h"
+#include "game/PlayerController.h"
+#include "game/Timer.h"
+#include "platform/controls/Joystick.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Text.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+constexpr float kTimeLevelSeconds = 25.0f;
+constexpr int kRewardMin = 40;
+constexpr int kRewardMaxExclusive = 60;
+constexpr int kHighestMultiplier = 3;
+constexpr double kCompletedDelay = 2.0;
+constexpr double kFailedDelay = 2.5;
+constexpr int kRewardedPlacement = 0;
+
+int clampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
+void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
+    t.field("Levels", &GameManager::Levels)
+        .field("Lights", &GameManager::Lights)
+        .field("JoystickCanvas", &GameManager::JoystickCanvas)
+        .field("Joystick", &GameManager::Joystick)
+        .field("TimerText", &GameManager::TimerText)
+        .field("AdPanel", &GameManager::AdPanel)
+        .field("skipButton", &GameManager::skipButton)
+        .field("btnHelpTime", &GameManager::btnHelpTime)
+        .field("btnHelpGhosts", &GameManager::btnHelpGhosts)
+        .field("btnHelpLantern", &GameManager::btnHelpLantern)
+        .field("btnHelpLight", &GameManager::btnHelpLight)
+        .field("LevelCompletedMenu", &GameManager::LevelCompletedMenu)
+        .field("LevelFailedMenu", &GameManager::LevelFailedMenu)
+        .field("LevelText", &GameManager::LevelText)
+        .field("CoinsText", &GameManager::CoinsText)
+        .field("RewaredText", &GameManager::RewaredText)
+        .field("showads", &GameManager::showads)
+        .field("rewaredIndex", &GameManager::rewaredIndex)
+        .field("rewaredMultiplyIndex", &GameManager::rewaredMultiplyIndex)
+        .field("playerController", &GameManager::playerController)
+        .field("allowSound", &GameManager::allowSound)
+        .field("timer", &GameManager::timer)
+        .field("actionAdPressed", &GameManager::actionAdPressed)
+        .field("buttonMultiplyMoney", &GameManager::buttonMultiplyMoney)
+        .field("multiplyMoneyText", &GameManager::multiplyMoneyText)
+        .field("firstTime", &GameManager::firstTime)
+        .field("indexLevel", &GameManager::indexLevel)
+        .field("multiplyMoney", &GameManager::multiplyMoney)
+        .field("timekeeperMode", &GameManager::timekeeperMode)
+        .field("fantasmas", &GameManager::fantasmas)
+        .entry("pauseGame", &GameManager::pauseGame)
+        .entry("resumeGame", &GameManager::resumeGame)
+        .entry("ReloadLevel", &GameManager::ReloadLevel)
+        .entry("NextLeve", &GameManager::NextLeve)
+        .entry("gameOver", &GameManager::gameOver)
+        .entry("showPopUpVideoToAction", &GameManager::showPopUpVideoToAction);
+}
+
+GameManager& GameManager::inScene(engine::Engine& engine) {
+    engine::GameObject* object = engine.find("Game Manager");
+    GameManager* manager = object != nullptr ? object->getComponent<GameManager>() : nullptr;
+    if (manager == nullptr) throw std::runtime_error("the scene has no \"Game Manager\" object with a GameManager");
+    return *manager;
+}
+
+// Set-up ---------------------------------------------------------------------
+
+void GameManager::created() {
+    chooseLevel();
+    for (const auto& button : {btnHelpTime, btnHelpGhosts, btnHelpLantern, btnHelpLight}) button->setActive(false);
+    engine().prefs().setInt(PrefKeys::kLanternIsActivated, 0);
+    engine().prefs().setInt(PrefKeys::kLightsOnIsActivated, 0);
+    engine().prefs().setInt(PrefKeys::kLightsOff, 0);
+    engine().prefs().flush();
+    timer->gameObject().setActive(false);
+
+    const Level& level = playedLevel();
+    configureForType(level.type);
+    engine().instantiate(*level.level);
+    showLevelNumber();
+    findActors();
+    drawReward();
+}
+
+void GameManager::chooseLevel() {
+    if (Levels.empty()) throw std::out_of_range("GameManager: Levels is empty, there is no level to play");
+    const int saved = engine().prefs().getInt(PrefKeys::kLevel, 0);
+    const int count = static_cast<int>(std::min<std::size_t>(Levels.size(), std::numeric_limits<int>::max()));
+    // Past the hand-built levels, every load plays a random one of them.
+    indexLevel = saved < count ? saved : engine().random().randomInt(0, count);
+}
+
+const Level& GameManager::playedLevel() const {
+    // A negative saved "level" names no level; it is reported, not played.
+    if (indexLevel < 0)
+        throw std::out_of_range("GameManager: saved \"level\" " + std::to_string(indexLevel) + " is not a level index");
+    return Levels.at(static_cast<std::size_t>(indexLevel));
+}
+
+void GameManager::configureForType(LEVEL_TYPE type) {
+    if (type == LEVEL_TYPE::DARK) {
+        setFlag(PrefKeys::kLightsOff, 1);
+        Lights->setActive(false);
+        btnHelpLantern->setActive(true);
+        btnHelpLight->setActive(true);
+    } else if (type == LEVEL_TYPE::TIME) {
+        btnHelpTime->setActive(true);
+        timer->gameObject().setActive(true);
+        initTimeKeeper();
+    }
+}
+
+void GameManager::initTimeKeeper() {
+    timekeeperMode = true;
+    timer->timeRemaining = kTimeLevelSeconds;
+    timer->DisplayTime(kTimeLevelSeconds);
+}
+
+void GameManager::showLevelNumber() {
+    const bool spanish = engine().device().systemLanguage == engine::SystemLanguage::Spanish;
+    // The saved number, not indexLevel: a replayed random level still shows the growing count.
+    const long long shown = static_cast<long long>(engine().prefs().getInt(PrefKeys::kLevel, 0)) + 1;
+    LevelText->text = (spanish ? "NIVEL " : "LEVEL ") + std::to_string(shown);
+}
+
+void GameManager::findActors() {
+    playerController = engine().findObjectOfType<PlayerController>();
+    if (!playerController)
+        engine().log().error("GameManager: level " + std::to_string(levelNumber()) + " has no PlayerController");
+    for (CopController* ghost : engine().findObjectsOfType<CopController>()) fantasmas.emplace_back(ghost);
+    if (!fantasmas.empty()) btnHelpGhosts->setActive(true);
+}
+
+void GameManager::drawReward() {
+    rewaredIndex = engine().random().randomInt(kRewardMin, kRewardMaxExclusive);
+    rewaredMultiplyIndex = rewaredIndex;
+    RewaredText->text = std::to_string(rewaredIndex);
+}
+
+void GameManager::started() {
+    subscribeToAds();
+    MyAnalytic::EventLevelStart(levelNumber());
+}
+
+void GameManager::destroyed() { unsubscribeFromAds(); }
+
+// Every frame ------------------------------------------------------------------
+
+void GameManager::frame() {
+    CoinsText->text = std::to_string(engine().prefs().getInt(PrefKeys::kCoins, 0));
+    watchPlayer();
+    if (firstTime && timekeeperMode && joystickMoved()) {
+        firstTime = false;
+        startTimeKeeper();
+    }
+    if (engine().prefs().getInt(PrefKeys::kIncentivadoCargado, 0) == 1) offerVideos();
+}
+
+void GameManager::watchPlayer() {
+    if (!playerController) return;
+    if (playerController->LevelCompleted) {
+        pauseGame();
+        startRoutine(ShowLvlCompleted());
+        playerController->LevelCompleted = false;
+    }
+    if (playerController->LevelFailed) {
+        pauseGame();
+        startRoutine(ShowLvlFailed());
+        playerController->LevelFailed = false;
+    }
+}
+
+bool GameManager::joystickMoved() {
+    if (!movement_) {
+        for (controls::Joystick* stick : engine().findObjectsOfType<controls::Joystick>())
+            if (stick->gameObject().name() == "Movement") {
+                movement_ = stick;
+                break;
+            }
+        if (!movement_) return false;
+    }
+    return movement_->Horizontal() != 0.0f || movement_->Vertical() != 0.0f;
+}
+
+void GameManager::startTimeKeeper() { timer->StartTimerWithTimeAndMode(kTimeLevelSeconds, timekeeperMode); }
+
+// End of the level ---------------------------------------------------------------
+
+engine::Routine GameManager::ShowLvlCompleted() {
+    co_await engine::waitSeconds(kCompletedDelay);
+    timer->StopTimer();
+    JoystickCanvas->setActive(false);
+    LevelCompletedMenu->setActive(true);
+    playSound(&SoundManager::acNivelCompletado);
+    playContinueSound(&SoundManager::acDinero);
+    MyAnalytic::EventLevelCompleted(levelNumber());
+}
+
+engine::Routine GameManager::ShowLvlFailed() {
+    co_await engine::waitSeconds(kFailedDelay);
+    Joystick->setActive(false);
+    JoystickCanvas->setActive(false);
+    LevelFailedMenu->setActive(true);
+    playSound(&SoundManager::acLose);
+    MyAnalytic::EventLevelFailed(levelNumber());
+}
+
+void GameManager::gameOver(bool timeEnds) {
+    // Nothing is paused: with the joystick hidden the player simply stands still.
+    Joystick->setActive(false);
+    JoystickCanvas->setActive(false);
+    LevelFailedMenu->setActive(true);
+    if (timeEnds) playContinueSound(&SoundManager::acLose);
+    MyAnalytic::EventLevelFailed(levelNumber());
+}
+
+// Pause and resume ---------------------------------------------------------------
+
+void GameManager::pauseGame() {
+    forEachGhost(&CopController::PauseCop);
+    timer->pauseTimer();
+    if (playerController) playerController->onPause();
+    Joystick->setActive(false);
+    JoystickCanvas->setActive(false);
+}
+
+void GameManager::resumeGame() {
+    forEachGhost(&CopController::ResumeCop);
+    if (playerController) playerController->onResume();
+    Joystick->setActive(true);
+    JoystickCanvas->setActive(true);
+    timer->continueTimer();
+}
+
+void GameManager::forEachGhost(void (CopController::*action)()) {
+    // A ghost killed by a laser stays listed; its handle reads empty.
+    for (const auto& ghost : fantasmas)
+        if (ghost) (ghost.get()->*action)();
+}
+
+// Helps ------------------------------------------------------------------------
+
+void GameManager::activeAction(Action_Type action, float time) {
+    playContinueSound(&SoundManager::acClick);
+    switch (action) {
+        case Action_Type::LANTERN:
+            setFlag(PrefKeys::kLanternIsActivated, 1);
+            startRoutine(LightsOff(time));
+            playContinueSound(&SoundManager::acLinterna);
+            MyAnalytic::EventUseLantern(levelNumber());
+            break;
+        case Action_Type::LIGHTS_ON:
+            setFlag(PrefKeys::kLightsOnIsActivated, 1);
+            startRoutine(LightsOff(time));
+            MyAnalytic::EventUseLight(levelNumber());
+            break;
+        case Action_Type::HIDE_GHOST:
+            forEachGhost(&CopController::PauseCop);
+            startRoutine(resumeGhosts(time));
+            MyAnalytic::EventUseGhost(levelNumber());
+            break;
+        case Action_Type::MORE_TIME:
+            timer->timeRemaining += time;
+            timer->DisplayTime(timer->timeRemaining);
+            MyAnalytic::EventUseTime(levelNumber());
+            break;
+        default: break;
+    }
+}
+
+engine::Routine GameManager::LightsOff(float time) {
+    co_await engine::waitSeconds(time);
+    // Whichever light help started this timer, both lights go out.
+    engine().prefs().setInt(PrefKeys::kLanternIsActivated, 0);
+    engine().prefs().setInt(PrefKeys::kLightsOnIsActivated, 0);
+    engine().prefs().flush();
+}
+
+engine::Routine GameManager::resumeGhosts(float time) {
+    co_await engine::waitSeconds(time);
+    // Does not look at the pause: the ghosts move again even under an end screen.
+    forEachGhost(&CopController::ResumeCop);
+}
+
+// Rewarded videos ----------------------------------------------------------------
+
+void GameManager::showPopUpVideoToAction(Action_Type action) {
+    pauseGame();
+    AdPanel->setActive(true);
+    actionAdPressed = action;
+}
+
+void GameManager::DarRecompensa(engine::Component* /*sender*/, const IncentivadoEventArgs& /*args*/) {
+    AdPanel->setActive(false);
+    switch (actionAdPressed) {
+        case Action_Type::LANTERN: grantHelp(PrefKeys::kNumberLantern, &MyAnalytic::EventAdLantern); break;
+        case Action_Type::LIGHTS_ON: grantHelp(PrefKeys::kNumberLightsOn, &MyAnalytic::EventAdLight); break;
+        case Action_Type::HIDE_GHOST: grantHelp(PrefKeys::kNumberHideGhost, &MyAnalytic::EventAdGhost); break;
+        case Action_Type::MORE_TIME: grantHelp(PrefKeys::kNumberMoreTime, &MyAnalytic::EventAdTime); break;
+        case Action_Type::MONEY: MultiplyReward(); break;
+        default: skipToNextLevel(); break;
+    }
+}
+
+void GameManager::grantHelp(const char* countKey, void (*report)(int level)) {
+    addToSaved(countKey, 1);
+    engine().prefs().flush();
+    resumeGame();
+    report(levelNumber());
+}
+
+void GameManager::MultiplyReward() {
+    rewaredIndex = clampToInt(static_cast<long long>(multiplyMoney) * rewaredMultiplyIndex);
+    RewaredText->text = std::to_string(rewaredIndex);
+    multiplyMoney += 1;
+    // The multiply control comes with later work; until the scene has it, only the reward changes.
+    if (multiplyMoneyText) multiplyMoneyText->text = "x" + std::to_string(multiplyMoney);
+    if (multiplyMoney > kHighestMultiplier) {
+        multiplyMoney = 2;
+        if (buttonMultiplyMoney) buttonMultiplyMoney->interactable = false;
+        if (multiplyMoneyText) multiplyMoneyText->text = "x2";
+    }
+    MyAnalytic::EventMultiplyMoneyPressed(levelNumber());
+}
+
+void GameManager::skipToNextLevel() {
+    if (leaving_) return;
+    MyAnalytic::EventLevelSkip(levelNumber());
+    addToSaved(PrefKeys::kLevel, 1);
+    engine().prefs().flush();
+    reloadScene();
+}
+
+// Leaving the level ----------------------------------------------------------------
+
+void GameManager::NextLeve() {
+    if (leaving_) return;
+    addToSaved(PrefKeys::kLevel, 1);
+    addToSaved(PrefKeys::kCoins, rewaredIndex);
+    engine().prefs().flush();
+    reloadScene();
+}
+
+void GameManager::ReloadLevel() { reloadScene(); }
+
+void GameManager::reloadScene() {
+    // Straight to the game scene again, past the navigator, so its history is unchanged.
+    leaving_ = true;
+    engine().loadScene(engine().sceneName());
+}
+
+// Mediation events -----------------------------------------------------------------
+
+void GameManager::subscribeToAds() {
+    PubliController* ads = PubliController::publiController.get();
+    if (ads == nullptr) {
+        engine().log().warning("GameManager: no mediation controller; the level hears no ad events");
+        return;
+    }
+    ads->OnIncentivadoCargado.add(*this, [this](engine::Component* sender, const IncentivadoEventArgs& args) {
+        activarBotonRecomensa(sender, args);
+    });
+    ads->DarRecompensaIncentivado.add(
+        *this, [this](engine::Component* sender, const IncentivadoEventArgs& args) { DarRecompensa(sender, args); });
+    ads->OnInterstitialOpened.add(
+        *this, [this](engine::Component* sender, const InterstitialEventArgs& args) { interAbierto(sender, args); });
+    ads->OnInterstitialClosed.add(
+        *this, [this](engine::Component* sender, const InterstitialEventArgs& args) { interCerrado(sender, args); });
+}
+
+void GameManager::unsubscribeFromAds() {
+    PubliController* ads = PubliController::publiController.get();
+    if (ads == nullptr) return;
+    ads->OnIncentivadoCargado.remove(*this);
+    ads->DarRecompensaIncentivado.remove(*this);
+    ads->OnInterstitialOpened.remove(*this);
+    ads->OnInterstitialClosed.remove(*this);
+}
+
+void GameManager::activarBotonRecomensa(engine::Component* /*sender*/, const IncentivadoEventArgs& args) {
+    engine().log().debug("aaa Coinscontroller-24: activarBotonRecompensa(): " + args.Red);
+    offerVideos();
+}
+
+void GameManager::interAbierto(engine::Component* /*sender*/, const InterstitialEventArgs& args) {
+    engine().log().debug("bbb: Inter abierto: " + args.Red);
+}
+
+void GameManager::interCerrado(engine::Component* /*sender*/, const InterstitialEventArgs& args) {
+    engine().log().debug("bbb: Inter cerrado: " + args.Red);
+    setHelpVideosOffered(false);
+    resumeGame();
+}
+
+// Helpers ------------------------------------------------------------------------
+
+void GameManager::offerVideos() {
+    setHelpVideosOffered(true);
+    // The skip control comes with later work; a scene without it offers the helps only.
+    if (skipButton) skipButton->setEnabled(true);
+}
+
+void GameManager::setHelpVideosOffered(bool offered) {
+    for (ButtonAction* button : helpButtons()) button->incentivadoEnabled = offered;
+}
+
+std::vector<ButtonAction*> GameManager::helpButtons() const {
+    std::vector<ButtonAction*> buttons;
+    for (const auto& object : {btnHelpTime, btnHelpGhosts, btnHelpLantern, btnHelpLight}) {
+        ButtonAction* action = object->getComponent<ButtonAction>();
+        if (action == nullptr) throw std::runtime_error("help button \"" + object->path() + "\" has no ButtonAction");
+        buttons.push_back(action);
+    }
+    return buttons;
+}
+
+void GameManager::playSound(engine::ClipRef SoundManager::*clip) {
+    // No sound manager when the game scene is loaded on its own (tests, the driver).
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->*clip);
+}
+
+void GameManager::playContinueSound(engine::ClipRef SoundManager::*clip) {
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlayContinueSound(sounds->*clip, false);
+}
+
+void GameManager::setFlag(const char* key, int value) {
+    engine().prefs().setInt(key, value);
+    engine().prefs().flush();
+}
+
+void GameManager::addToSaved(const char* key, long long amount) {
+    // Saturates instead of overflowing on an absurd saved value.
+    engine().prefs().setInt(key, clampToInt(engine().prefs().getInt(key, 0) + amount));
+}

@@ -1,0 +1,27 @@
+#include "game/GhostInteraction.h"
+
+#include <string>
+
+#include "frontend/SoundManager.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
+
+void GhostInteraction::describe(engine::TypeBuilder<GhostInteraction>& t) {
+    t.field("copController", &GhostInteraction::copController);
+}
+
+void GhostInteraction::started() {
+    if (!copController)
+        engine().log().warning("GhostInteraction on \"" + gameObject().path() +
+                               "\": copController is not set; lasers cannot destroy this ghost");
+}
+
+void GhostInteraction::triggerEntered(engine::Collider& other) {
+    if (other.gameObject().compareTag("Laser") && copController) copController->LasserCollides();
+}
+
+void GhostInteraction::contactBegan(engine::Collider& other) {
+    if (other.gameObject().name().find("Puerta") == std::string::npos || !SoundManager::Instance) return;
+    SoundManager::Instance->PlayContinueSound(SoundManager::Instance->acPuerta, false);
+}

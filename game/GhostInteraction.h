@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/CopController.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
+// A ghost's body: hands laser hits to its ghost and knocks on doors.
+class GhostInteraction : public engine::Behaviour {
+public:
+    engine::Ref<CopController> copController;
+
+    static void describe(engine::TypeBuilder<GhostInteraction>& t);
+
+protected:
+    void started() override;
+    void triggerEntered(engine::Collider& other) override;
+    void contactBegan(engine::Collider& other) override;
+};

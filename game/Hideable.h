@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/IHideable.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+
+// Draws its object only while a field of view sees it, by switching the object's
+// renderer on and off.
+class Hideable : public engine::Behaviour, public IHideable {
+public:
+    void OnFOVEnter() override;
+    void OnFOVLeave() override;
+
+    static void describe(engine::TypeBuilder<Hideable>& t);
+
+private:
+    void setDrawn(bool on);
+
+    bool warnedNoRenderer_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
+
+// The clock of a level played against time: counts down (or up) in frame time and
+// tells the level manager when a countdown has run out.
+class Timer : public engine::Behaviour {
+public:
+    float timeRemaining = 30.0f;
+    bool timerIsRunning = false;
+    engine::Ref<engine::Text> timeText;
+    bool isTimmerCountDown = false;
+    float timeCount = 0.0f;
+
+    // The time argument is not used: the clock starts from the value it already holds.
+    void StartTimerWithTimeAndMode(float time, bool isCountDown);
+    void pauseTimer();
+    void continueTimer();
+    float StopTimer();
+    void DisplayTime(float timeToDisplay);
+
+    // "mm:ss" of a value in seconds; never below zero.
+    static std::string formatTime(float seconds);
+
+    static void describe(engine::TypeBuilder<Timer>& t);
+
+protected:
+    void frame() override;
+
+private:
+    void setRunning(bool running);
+    void runOut();
+};
