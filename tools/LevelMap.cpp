@@ -2,7 +2,6 @@
 
 #include <map>
 #include <queue>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -33,6 +32,7 @@ LevelMap::Cell classify(const nlohmann::json& entry, const LevelMap::TemplateLoo
     if (tag == "Stair") return LevelMap::Cell::Exit;
     if (tag == "Key") return LevelMap::Cell::Key;
     if (tag == "Rods") return LevelMap::Cell::Bars;
+    if (tag == "Obstacle" || tag == "Laser") return LevelMap::Cell::Hazard;
     if (tag != "Cop" && hasSolidCollider(object)) return LevelMap::Cell::Wall;
     return LevelMap::Cell::Floor;
 }
@@ -60,35 +60,48 @@ int LevelMap::players() const {
     return n;
 }
 
-bool LevelMap::exitReachable() const {
+void LevelMap::setCell(Place place, Cell cell) { cells_.at(place.first).at(place.second) = cell; }
+
+std::vector<LevelMap::Place> LevelMap::route() const {
     // Keys and bars are indexed so that a search state can record which are used.
-    std::map<std::pair<int, int>, int> keyIndex, barIndex;
-    std::pair<int, int> start{-1, -1};
+    std::map<Place, int> keyIndex, barIndex;
+    Place start{-1, -1};
     for (int r = 0; r < static_cast<int>(cells_.size()); ++r)
         for (int c = 0; c < static_cast<int>(cells_[r].size()); ++c) {
             if (cells_[r][c] == Cell::Key) keyIndex[{r, c}] = static_cast<int>(keyIndex.size());
             if (cells_[r][c] == Cell::Bars) barIndex[{r, c}] = static_cast<int>(barIndex.size());
             if (cells_[r][c] == Cell::Player) start = {r, c};
         }
-    if (start.first < 0 || keyIndex.size() > 16 || barIndex.size() > 16) return false;
+    if (start.first < 0 || keyIndex.size() > 16 || barIndex.size() > 16) return {};
 
     using State = std::tuple<int, int, unsigned, unsigned>;  // row, column, keys taken, bars opened
-    std::set<State> seen;
+    // Breadth first, so that the first visit of a state is by a shortest walk.
+    std::map<State, State> cameFrom;
     std::queue<State> todo;
-    todo.push({start.first, start.second, 0u, 0u});
+    const State first{start.first, start.second, 0u, 0u};
+    cameFrom.emplace(first, first);
+    todo.push(first);
     while (!todo.empty()) {
-        auto [r, c, keys, bars] = todo.front();
+        const State at = todo.front();
         todo.pop();
-        if (!seen.insert({r, c, keys, bars}).second) continue;
-        if (cells_[r][c] == Cell::Exit) return true;
+        auto [r, c, keys, bars] = at;
+        if (cells_[r][c] == Cell::Exit) {
+            std::vector<Place> walk;
+            for (State s = at;; s = cameFrom.at(s)) {
+                walk.emplace_back(std::get<0>(s), std::get<1>(s));
+                if (s == first) break;
+            }
+            return {walk.rbegin(), walk.rend()};
+        }
         if (cells_[r][c] == Cell::Key) keys |= 1u << keyIndex.at({r, c});
         const int held = __builtin_popcount(keys) - __builtin_popcount(bars);
         constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& d : kSteps) {
             const int nr = r + d[0], nc = c + d[1];
-            if (nr < 0 || nr >= static_cast<int>(cells_.size()) || nc < 0 || nc >= static_cast<int>(cells_[nr].size())) continue;
+            if (nr < 0 || nr >= static_cast<int>(cells_.size()) || nc < 0 || nc >= static_cast<int>(cells_[nr].size()))
+                continue;
             const Cell next = cells_[nr][nc];
-            if (next == Cell::Wall) continue;
+            if (next == Cell::Wall || next == Cell::Hazard) continue;
             unsigned nextBars = bars;
             if (next == Cell::Bars) {
                 const unsigned bit = 1u << barIndex.at({nr, nc});
@@ -97,8 +110,9 @@ bool LevelMap::exitReachable() const {
                     nextBars |= bit;
                 }
             }
-            todo.push({nr, nc, keys, nextBars});
+            const State step{nr, nc, keys, nextBars};
+            if (cameFrom.emplace(step, at).second) todo.push(step);
         }
     }
-    return false;
+    return {};
 }

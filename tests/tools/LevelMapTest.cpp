@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "tools/LevelMap.h"
 
 namespace {
@@ -10,6 +13,9 @@ nlohmann::json templateFor(const std::string& name) {
     if (name == "Exit") return {{"name", "Exit"}, {"tag", "Stair"}};
     if (name == "Key") return {{"name", "Key"}, {"tag", "Key"}};
     if (name == "Bars") return {{"name", "Bars"}, {"tag", "Rods"}, {"components", {{{"type", "BoxCollider"}}}}};
+    const nlohmann::json trigger = {{{"type", "BoxCollider"}, {"isTrigger", true}}};
+    if (name == "Spikes") return {{"name", "Spikes"}, {"tag", "Obstacle"}, {"components", trigger}};
+    if (name == "Beam") return {{"name", "Beam"}, {"tag", "Laser"}, {"components", trigger}};
     if (name == "Ghost") return {{"name", "Ghost"}, {"tag", "Cop"}, {"components", {{{"type", "BoxCollider"}}}}};
     return {{"name", name}};
 }
@@ -23,6 +29,8 @@ LevelMap mapOf(std::vector<std::string> rows) {
                               {"k", {{"template", "Key"}}},
                               {"B", {{"template", "Bars"}}},
                               {"G", {{"template", "Ghost"}}},
+                              {"X", {{"template", "Spikes"}}},
+                              {"L", {{"template", "Beam"}}},
                               {".", nullptr}}}};
     return LevelMap::fromGrid(level, templateFor);
 }
@@ -45,8 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"KeyOpensBars", {"######", "#kPBE#", "######"}, true},
                       Case{"OneKeyTwoBars", {"#######", "#kPBBE#", "#######"}, false},
                       Case{"GhostsDoNotBlock", {"#####", "#PGE#", "#####"}, true},
-                      Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false}),
+                      Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false},
+                      Case{"ObstacleBlocks", {"#####", "#PXE#", "#####"}, false},
+                      Case{"LaserBlocks", {"#####", "#PLE#", "#####"}, false},
+                      Case{"HazardWalkedAround", {"#####", "#PXE#", "#...#", "#####"}, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+using Place = LevelMap::Place;
+
+// The walk fetches the key first, comes back, opens the bars and ends on the exit.
+TEST(LevelMap, RouteIsTheShortestWalkThroughKeysAndBars) {
+    EXPECT_EQ(mapOf({"######", "#kPBE#", "######"}).route(),
+              (std::vector<Place>{{1, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(mapOf({"#####", "#P.E#", "#.#.#", "#####"}).route(), (std::vector<Place>{{1, 1}, {1, 2}, {1, 3}}));
+    EXPECT_TRUE(mapOf({"#####", "#PBE#", "#####"}).route().empty());
+}
+
+TEST(LevelMap, MarkedCellsChangeTheRoute) {
+    LevelMap map = mapOf({"#####", "#P.E#", "#...#", "#####"});
+    map.setCell({1, 2}, LevelMap::Cell::Hazard);
+    EXPECT_EQ(map.route(), (std::vector<Place>{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}}));
+    map.setCell({2, 2}, LevelMap::Cell::Hazard);
+    EXPECT_FALSE(map.exitReachable());
+    EXPECT_THROW(map.setCell({4, 0}, LevelMap::Cell::Wall), std::out_of_range);
+    EXPECT_THROW(map.setCell({0, 5}, LevelMap::Cell::Wall), std::out_of_range);
+}
 
 TEST(LevelMap, CountsPlayers) {
     EXPECT_EQ(mapOf({"P.P", "..E"}).players(), 2);

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/content/ContentEngine.h"
+#include "tools/ContentCheck.h"
+
+namespace {
+
+// Throw-away content with a few sound building blocks; each test adds its faulty file.
+class ContentCheckFaults : public ::testing::Test {
+protected:
+    ContentCheckFaults() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("gm-content-check-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_ / "scenes");
+        std::filesystem::create_directories(dir_ / "templates");
+        write("templates/Wall.json", R"({"name": "Wall", "components": [{"type": "BoxCollider"}]})");
+        write("templates/Exit.json",
+              R"({"name": "Exit", "tag": "Stair", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+        write("templates/Key.json",
+              R"({"name": "Key", "tag": "Key", "components": [{"type": "CircleCollider", "isTrigger": true}]})");
+        write("templates/Bars.json", R"({"name": "Bars", "tag": "Rods", "components": [{"type": "BoxCollider"}]})");
+        write("templates/Beam.json",
+              R"({"name": "Beam", "tag": "Laser", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+        write("templates/Kid.json", R"({"name": "Kid", "tag": "Player", "components": [
+            {"type": "PlayerController", "FlashLights": "A", "Lantern": "B", "BigLight": "C"}],
+            "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    }
+    ~ContentCheckFaults() override {
+        check_.reset();
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+    // A grid level over the building blocks above.
+    void level(const std::string& name, const std::vector<std::string>& rows) {
+        std::string grid;
+        for (const auto& r : rows) grid += (grid.empty() ? "\"" : ", \"") + r + "\"";
+        write("templates/" + name + ".json", R"({"grid": [)" + grid + R"(], "legend": {"#": {"template": "Wall"},
+            ".": null, "P": {"template": "Kid"}, "E": {"template": "Exit"}, "k": {"template": "Key"},
+            "B": {"template": "Bars"}, "L": {"template": "Beam"}}})");
+    }
+    ContentCheck& check() {
+        if (!check_) {
+            engine_ = std::make_unique<ContentEngine>(dir_);
+            check_ = std::make_unique<ContentCheck>(**engine_);
+        }
+        return *check_;
+    }
+    // Whether exactly one problem was found and it mentions every part.
+    static ::testing::AssertionResult onlyProblem(const std::vector<std::string>& problems,
+                                                  const std::vector<std::string>& parts) {
+        std::string all;
+        for (const auto& p : problems) all += "\n  " + p;
+        if (problems.size() != 1) return ::testing::AssertionFailure() << problems.size() << " problems:" << all;
+        for (const auto& part : parts)
+            if (problems[0].find(part) == std::string::npos)
+                return ::testing::AssertionFailure() << "\"" << part << "\" not named in:" << all;
+        return ::testing::AssertionSuccess();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<ContentEngine> engine_;
+    std::unique_ptr<ContentCheck> check_;
+};
+
+TEST_F(ContentCheckFaults, SoundContentPasses) {
+    level("Level01", {"#####", "#kPBE#", "#####"});
+    write("scenes/Menu.json", R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "x2"}]}]})");
+    EXPECT_TRUE(check().filesBuild().empty());
+    EXPECT_TRUE(check().levels().empty());
+    EXPECT_TRUE(check().requiredReferences().empty());
+    EXPECT_TRUE(check().texts().empty());
+    EXPECT_TRUE(check().scenesRun().empty());
+}
+
+// Each faulty file is named, with what is wrong in it.
+TEST_F(ContentCheckFaults, FilesThatDoNotBuild) {
+    struct Case {
+        const char* file;
+        const char* text;
+        std::vector<std::string> named;
+    };
+    const std::vector<Case> cases = {
+        {"templates/Odd.json", R"({"name": "Odd", "components": [{"type": "Teleporter"}]})", {"Odd", "Teleporter"}},
+        {"templates/Lost.json",
+         R"({"name": "Lost", "children": [{"name": "X", "template": "Nowhere"}]})",
+         {"Lost", "Nowhere"}},
+        {"templates/Grid.json", R"({"grid": ["#?#"], "legend": {"#": {"template": "Wall"}}})", {"Grid", "'?'"}},
+        {"templates/Torn.json", R"({"name": "Torn", )", {"Torn", "JSON"}},
+        {"scenes/Menu.json",
+         R"({"objects": [{"name": "Ghost", "components": [{"type": "GhostInteraction", "copController": "Nobody"}]}]})",
+         {"Menu", "Nobody"}},
+    };
+    for (const auto& c : cases) {
+        write(c.file, c.text);
+        check_.reset();
+        engine_.reset();
+        EXPECT_TRUE(onlyProblem(check().filesBuild(), c.named)) << c.file;
+        std::filesystem::remove(dir_ / c.file);
+    }
+}
+
+// A scene may refer to the objects that the start-up scene keeps for the game.
+TEST_F(ContentCheckFaults, ScenesMayReferToTheStartUpScene) {
+    write("scenes/startup.json", R"({"objects": [{"name": "Services", "children": [{"name": "Ghost",
+        "components": [{"type": "CopController"}]}]}]})");
+    write("scenes/Menu.json", R"({"objects": [{"name": "Body",
+        "components": [{"type": "GhostInteraction", "copController": "Services/Ghost"}]}]})");
+    EXPECT_TRUE(check().filesBuild().empty());
+}
+
+TEST_F(ContentCheckFaults, LevelsThatCannotBeWon) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {"TwoPlayers", {"#####", "#PPE#", "#####"}, "2 players"},
+        {"NoPlayer", {"#####", "#..E#", "#####"}, "0 players"},
+        {"Walled", {"#####", "#P#E#", "#####"}, "no exit can be reached"},
+        {"Locked", {"#####", "#PBE#", "#####"}, "no exit can be reached"},
+        {"Lasered", {"#####", "#PLE#", "#####"}, "no exit can be reached"},
+        {"NoExit", {"#####", "#P..#", "#####"}, "no exit can be reached"},
+    };
+    for (const auto& c : cases) {
+        level(c.name, c.rows);
+        check_.reset();
+        engine_.reset();
+        EXPECT_TRUE(onlyProblem(check().levels(), {c.name, c.named})) << c.name;
+        std::filesystem::remove(dir_ / "templates" / (std::string(c.name) + ".json"));
+    }
+}
+
+// A level that the game scene lists counts as a level even when it is not a grid.
+TEST_F(ContentCheckFaults, ListedLevelsAreCheckedToo) {
+    write("templates/Freeform.json", R"({"name": "Freeform", "children": [{"name": "Kid", "template": "Kid"}]})");
+    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
+        "components": [{"type": "GameManager", "Levels": [{"level": "Freeform", "type": "DARK"}]}]}]})");
+    const auto names = check().levelNames();
+    EXPECT_EQ(names, std::vector<std::string>{"Freeform"});
+    EXPECT_TRUE(onlyProblem(check().levels(), {"Freeform", "not written as a grid"}));
+}
+
+TEST_F(ContentCheckFaults, UnsetReferences) {
+    write("templates/Dim.json", R"({"name": "Dim", "tag": "Player",
+        "components": [{"type": "PlayerController", "FlashLights": "A", "Lantern": "A"}], "children": [{"name": "A"}]})");
+    write("templates/Spook.json",
+          R"({"name": "Spook", "children": [{"name": "Body", "components": [{"type": "GhostInteraction"}]}]})");
+    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
+        "components": [{"type": "GameManager", "Levels": [{"type": "DARK"}]}]},
+        {"name": "Help", "components": [{"component": "ButtonAction", "type": "LANTERN"}]}]})");
+    const auto problems = check().requiredReferences();
+    auto found = [&](const std::string& a, const std::string& b) {
+        for (const auto& p : problems)
+            if (p.find(a) != std::string::npos && p.find(b) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(found("Dim", "PlayerController.BigLight"));
+    EXPECT_FALSE(found("Dim", "PlayerController.Lantern"));
+    EXPECT_TRUE(found("template \"Spook\": Body", "GhostInteraction.copController"));
+    EXPECT_TRUE(found("Game Manager", "GameManager.Levels[0] names no template"));
+    EXPECT_TRUE(found("Game Manager", "GameManager.Lights"));
+    EXPECT_TRUE(found("Help", "ButtonAction.numberItemsText"));
+    EXPECT_FALSE(found("Kid", "PlayerController"));
+}
+
+TEST_F(ContentCheckFaults, LabelsMissingALanguage) {
+    write("scenes/Splash.json", R"({"objects": [
+        {"name": "Play", "components": [{"type": "Text", "text": "Play"}, {"type": "LocalizableText",
+          "textList": [{"lang": "English", "txt": "Play"}, {"lang": "Spanish", "txt": "Jugar"}]}]},
+        {"name": "Quit", "components": [{"type": "Text", "text": "Quit"}, {"type": "LocalizableText",
+          "textList": [{"lang": "English", "txt": "Quit"}, {"lang": "Spanish", "txt": ""}]}]},
+        {"name": "Shop", "components": [{"type": "Text", "text": "Shop"}]},
+        {"name": "Clock", "components": [{"type": "Text", "text": "00:25"}]},
+        {"name": "Pause", "components": [{"type": "Text", "text": "II"}]},
+        {"name": "Timer", "components": [{"type": "Timer", "timeText": "Timer/Left"}],
+         "children": [{"name": "Left", "components": [{"type": "Text", "text": "Time left"}]}]},
+        {"name": "Logo", "components": [{"type": "Image"}, {"type": "LocalizarImagen", "imIng": "logo_en"}]},
+        {"name": "Hands", "components": [{"type": "Image"}, {"type": "LocalizarAnimatedImage",
+          "imgsEn": ["a"], "imgsEs": []}]}]})");
+    // A developer's scene is not shown to players; a label that code writes ("Timer/Left")
+    // is localized by that code.
+    write("scenes/Demo.json", R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "Demo"}]}]})");
+    const auto problems = check().texts();
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p;
+    ASSERT_EQ(problems.size(), 4u) << all;
+    EXPECT_NE(all.find("Quit: LocalizableText has no Spanish text"), std::string::npos) << all;
+    EXPECT_NE(all.find("Shop: the label \"Shop\" has no LocalizableText"), std::string::npos) << all;
+    EXPECT_NE(all.find("Logo: LocalizarImagen.imEsp is not set"), std::string::npos) << all;
+    EXPECT_NE(all.find("Hands: LocalizarAnimatedImage.imgsEs has no pictures"), std::string::npos) << all;
+}
+
+// A behaviour that fails when its scene starts is a content fault: the game would log it.
+TEST_F(ContentCheckFaults, ScenesThatFailWhenStarted) {
+    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "components": [{"type": "GameManager"}]}]})");
+    const auto problems = check().scenesRun();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("scene \"Game\" (running): GameManager.created"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("Levels is empty"), std::string::npos) << problems[0];
+    EXPECT_LE(problems.size(), 2u) << "a fault repeated every frame is reported once";
+}
+
+}  // namespace

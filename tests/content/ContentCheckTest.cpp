@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/content/ContentEngine.h"
+#include "tools/ContentCheck.h"
+
+namespace {
+
+std::string lines(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += "\n  " + p;
+    return out;
+}
+
+// The game's own content, checked as CI checks it: each check names every problem.
+class GameContentCheck : public ::testing::Test {
+protected:
+    ContentEngine game;
+    ContentCheck check{*game};
+};
+
+TEST_F(GameContentCheck, EverySceneAndTemplateBuilds) {
+    const auto problems = check.filesBuild();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+TEST_F(GameContentCheck, EverySceneStartsWithoutErrors) {
+    const auto problems = check.scenesRun();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+TEST_F(GameContentCheck, EveryLevelHasOnePlayerAndAReachableExit) {
+    const auto names = check.levelNames();
+    EXPECT_GE(names.size(), 12u);
+    const auto problems = check.levels();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+TEST_F(GameContentCheck, ReferencesTheGameReliesOnAreSet) {
+    const auto problems = check.requiredReferences();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+TEST_F(GameContentCheck, LabelsHaveEnglishAndSpanishTexts) {
+    const auto problems = check.texts();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+}  // namespace

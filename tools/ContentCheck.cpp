@@ -1,0 +1,359 @@
+#include "tools/ContentCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "platform/engine/ContentError.h"
+#include "platform/engine/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GridTemplate.h"
+#include "platform/engine/LoadContext.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+#include "tools/LevelMap.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kStartupScene = "startup";
+// The scenes a player sees; others (developer demos) are only built and started.
+const std::set<std::string, std::less<>> kGameScenes = {"startup", "Splash", "NewGame", "WheelFortune",
+                                                        "StickersCollection"};
+constexpr float kSecondsPerScene = 1.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// References the game code dereferences without looking first, by component type. (The
+// skip and multiply controls may be left out: the level manager looks before using them.)
+const std::map<std::string, std::vector<std::string>, std::less<>> kRequiredReferences = {
+    {"GameManager",
+     {"Levels", "Lights", "JoystickCanvas", "Joystick", "AdPanel", "btnHelpTime", "btnHelpGhosts", "btnHelpLantern",
+      "btnHelpLight", "LevelCompletedMenu", "LevelFailedMenu", "LevelText", "CoinsText", "RewaredText", "timer"}},
+    // The player survives without its lights, but a dark level is then unplayable.
+    {"PlayerController", {"FlashLights", "Lantern", "BigLight"}},
+    {"CopController", {"radar"}},
+    {"GhostInteraction", {"copController"}},
+    {"ButtonAction", {"timeImage", "baseNumberImg", "numberItemsText"}},
+    {"Timer", {"timeText"}},
+};
+
+const json& componentsOf(const json& object) {
+    static const json none = json::array();
+    const auto it = object.find("components");
+    return it != object.end() && it->is_array() ? *it : none;
+}
+
+// A component with a field of its own named "type" names its type in "component".
+std::string componentType(const json& component) {
+    if (!component.is_object()) return "";
+    return component.contains("component") ? component.value("component", "") : component.value("type", "");
+}
+
+const json* componentOf(const json& object, std::string_view type) {
+    for (const auto& c : componentsOf(object))
+        if (componentType(c) == type) return &c;
+    return nullptr;
+}
+
+// Visits an object tree; `path` is how object references of the same file name the
+// object: from the scene's roots, or from the template's root (which is "." itself).
+void visitTree(const json& object, const std::string& path, bool templateRoot,
+               const std::function<void(const json&, const std::string&)>& visit) {
+    if (!object.is_object()) return;
+    const std::string name = object.value("name", "?");
+    const std::string here = templateRoot ? "." : path.empty() || path == "." ? name : path + "/" + name;
+    visit(object, here);
+    if (const auto it = object.find("children"); it != object.end() && it->is_array())
+        for (const auto& child : *it) visitTree(child, here, false, visit);
+}
+
+// Every text value of a component's fields: the object paths it may name among them.
+void collectStrings(const json& value, std::set<std::string>& out) {
+    if (value.is_string()) out.insert(value.get<std::string>());
+    if (value.is_array() || value.is_object())
+        for (const auto& item : value) collectStrings(item, out);
+}
+
+// A label that shows a word rather than a number, a time, a multiplier like "x2" or a
+// symbol like the pause sign "II".
+bool hasWords(const std::string& text) {
+    int run = 0;
+    for (unsigned char ch : text) {
+        run = (std::isalpha(ch) != 0 || ch >= 0x80) ? run + 1 : 0;
+        if (run >= 3) return true;
+    }
+    return false;
+}
+
+bool hasText(const json& entry, std::string_view language) {
+    return entry.is_object() && entry.value("lang", "") == language && entry.contains("txt") &&
+           entry["txt"].is_string() && !entry["txt"].get<std::string>().empty();
+}
+
+// Object paths of a scene resolve among its own roots, then among the start-up scene's,
+// which stand for the objects the game keeps across scenes.
+class StagedRoots : public engine::LoadContext {
+public:
+    StagedRoots(engine::Engine& engine, const std::vector<std::unique_ptr<engine::GameObject>>& own,
+                const std::vector<std::unique_ptr<engine::GameObject>>& kept)
+        : engine_(engine), own_(own), kept_(kept) {}
+
+    engine::GameObject* object(std::string_view path) const override {
+        if (engine::GameObject* o = findIn(own_, path)) return o;
+        return findIn(kept_, path);
+    }
+    engine::Engine& engine() const override { return engine_; }
+
+private:
+    static engine::GameObject* findIn(const std::vector<std::unique_ptr<engine::GameObject>>& roots,
+                                      std::string_view path) {
+        const auto slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (const auto& root : roots)
+            if (root->name() == first)
+                return slash == std::string_view::npos ? root.get() : root->findChild(path.substr(slash + 1));
+        return nullptr;
+    }
+
+    engine::Engine& engine_;
+    const std::vector<std::unique_ptr<engine::GameObject>>& own_;
+    const std::vector<std::unique_ptr<engine::GameObject>>& kept_;
+};
+
+std::vector<std::unique_ptr<engine::GameObject>> buildRoots(
+    engine::Engine& engine, const std::string& name, const std::vector<std::unique_ptr<engine::GameObject>>& kept) {
+    const json& scene = engine.content().scene(name);
+    engine::ObjectBuilder builder(engine, engine.content().sceneFile(name));
+    std::vector<std::unique_ptr<engine::GameObject>> roots;
+    for (const auto& object : scene["objects"]) roots.push_back(builder.build(object));
+    builder.applyFields(StagedRoots(engine, roots, kept));
+    return roots;
+}
+
+}  // namespace
+
+ContentCheck::ContentCheck(engine::Engine& engine) : engine_(engine) {}
+
+json ContentCheck::rawTemplate(const std::string& name) const {
+    return engine::ContentLibrary::readJsonFile(engine_.content().dir() / "templates" / (name + ".json"));
+}
+
+std::unique_ptr<engine::GameObject> ContentCheck::buildTemplate(const std::string& name) {
+    const engine::Template& templ = engine_.content().templ(name);
+    engine::ObjectBuilder builder(engine_, templ.file());
+    std::unique_ptr<engine::GameObject> root = builder.build(templ.root());
+    builder.applyFields(engine::TemplateContext(engine_, *root));
+    return root;
+}
+
+void ContentCheck::buildScene(const std::string& name) {
+    std::vector<std::unique_ptr<engine::GameObject>> kept;
+    const auto scenes = engine_.content().sceneNames();
+    if (name != kStartupScene && std::find(scenes.begin(), scenes.end(), kStartupScene) != scenes.end())
+        kept = buildRoots(engine_, kStartupScene, {});
+    buildRoots(engine_, name, kept);
+}
+
+// ---- loading ---------------------------------------------------------------------
+
+std::vector<std::string> ContentCheck::filesBuild() {
+    std::vector<std::string> problems;
+    for (const auto& name : engine_.content().sceneNames()) {
+        try {
+            buildScene(name);
+        } catch (const std::exception& e) {
+            problems.push_back("scene \"" + name + "\": " + e.what());
+        }
+    }
+    for (const auto& name : engine_.content().templateNames()) {
+        try {
+            buildTemplate(name);
+        } catch (const std::exception& e) {
+            problems.push_back("template \"" + name + "\": " + e.what());
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> ContentCheck::scenesRun() {
+    std::vector<std::string> order = engine_.content().sceneNames();
+    std::stable_partition(order.begin(), order.end(), [](const std::string& n) { return n == kStartupScene; });
+    std::vector<std::string> problems;
+    const int frames = static_cast<int>(kSecondsPerScene / kFrameSeconds);
+    for (const auto& name : order) {
+        const std::size_t seen = engine_.log().captured().size();
+        engine_.loadSceneNow(name);
+        engine_.stepFrames(frames, kFrameSeconds);
+        // A fault in a per-frame hook repeats every frame; it is one problem.
+        std::set<std::string> errors;
+        const auto& lines = engine_.log().captured();
+        for (std::size_t i = seen; i < lines.size(); ++i)
+            if (lines[i].level == engine::LogLevel::Error && errors.insert(lines[i].text).second)
+                problems.push_back("scene \"" + name + "\" (running): " + lines[i].text);
+    }
+    return problems;
+}
+
+// ---- levels ----------------------------------------------------------------------
+
+std::vector<std::string> ContentCheck::levelNames() {
+    std::set<std::string> names;
+    for (const auto& name : engine_.content().templateNames()) {
+        try {
+            if (engine::GridTemplate::isGrid(rawTemplate(name))) names.insert(name);
+        } catch (const engine::ContentError&) {
+            // An unreadable file is reported by filesBuild().
+        }
+    }
+    visitAuthoredObjects(
+        [&](const json& object, const std::string&, const std::string&) {
+            const json* manager = componentOf(object, "GameManager");
+            if (manager == nullptr || !manager->contains("Levels") || !(*manager)["Levels"].is_array()) return;
+            for (const auto& level : (*manager)["Levels"])
+                if (level.is_object() && level.contains("level") && level["level"].is_string())
+                    names.insert(level["level"].get<std::string>());
+        },
+        [](const std::string&) { return true; });
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> ContentCheck::levels() {
+    std::vector<std::string> problems;
+    for (const auto& name : levelNames()) {
+        try {
+            checkLevel(name, problems);
+        } catch (const std::exception& e) {
+            problems.push_back("level \"" + name + "\": " + e.what());
+        }
+    }
+    return problems;
+}
+
+void ContentCheck::checkLevel(const std::string& name, std::vector<std::string>& problems) {
+    const std::string where = "level \"" + name + "\": ";
+    // Counted on the built copy, so that a player written outside the grid counts too.
+    const std::unique_ptr<engine::GameObject> built = buildTemplate(name);
+    int players = 0;
+    std::function<void(const engine::GameObject&)> count = [&](const engine::GameObject& o) {
+        if (o.componentByTypeName("PlayerController") != nullptr) ++players;
+        for (const auto& child : o.children()) count(*child);
+    };
+    count(*built);
+    if (players != 1) {
+        problems.push_back(where + std::to_string(players) + " players (a level needs exactly one)");
+        return;
+    }
+
+    const json raw = rawTemplate(name);
+    if (!engine::GridTemplate::isGrid(raw)) {
+        problems.push_back(where + "not written as a grid, so its exit cannot be checked");
+        return;
+    }
+    const LevelMap map =
+        LevelMap::fromGrid(raw, [this](const std::string& t) { return engine_.content().templ(t).root(); });
+    if (map.players() != 1) {
+        problems.push_back(where + "the grid holds " + std::to_string(map.players()) + " player starts");
+        return;
+    }
+    if (!map.exitReachable()) problems.push_back(where + "no exit can be reached from the player's start");
+}
+
+// ---- references and texts ------------------------------------------------------------
+
+void ContentCheck::visitAuthoredObjects(const ObjectVisitor& visit,
+                                        const std::function<bool(const std::string&)>& sceneFilter) {
+    auto& content = engine_.content();
+    for (const auto& name : content.sceneNames()) {
+        if (!sceneFilter(name)) continue;
+        try {
+            const std::string file = "scene \"" + name + "\"";
+            for (const auto& object : content.scene(name)["objects"])
+                visitTree(object, "", false, [&](const json& o, const std::string& path) { visit(o, file, path); });
+        } catch (const engine::ContentError&) {
+            // Reported by filesBuild().
+        }
+    }
+    for (const auto& name : content.templateNames()) {
+        try {
+            const std::string file = "template \"" + name + "\"";
+            visitTree(content.templ(name).root(), "", true,
+                      [&](const json& o, const std::string& path) { visit(o, file, path); });
+        } catch (const engine::ContentError&) {
+            // Reported by filesBuild().
+        }
+    }
+}
+
+std::vector<std::string> ContentCheck::requiredReferences() {
+    std::vector<std::string> problems;
+    visitAuthoredObjects(
+        [&](const json& object, const std::string& file, const std::string& path) {
+            const std::string where = file + ": " + path;
+            for (const auto& component : componentsOf(object)) {
+                const std::string type = componentType(component);
+                const auto required = kRequiredReferences.find(type);
+                if (required == kRequiredReferences.end()) continue;
+                for (const auto& field : required->second) {
+                    const auto it = component.find(field);
+                    if (it == component.end() || it->is_null() || (it->is_array() && it->empty()))
+                        problems.push_back(where + ": " + type + "." + field + " is not set");
+                }
+                if (type == "GameManager" && component.contains("Levels") && component["Levels"].is_array())
+                    for (std::size_t i = 0; i < component["Levels"].size(); ++i) {
+                        const json& level = component["Levels"][i];
+                        if (!level.is_object() || !level.contains("level") || !level["level"].is_string())
+                            problems.push_back(where + ": GameManager.Levels[" + std::to_string(i) +
+                                               "] names no template");
+                    }
+            }
+        },
+        [](const std::string&) { return true; });
+    return problems;
+}
+
+std::vector<std::string> ContentCheck::texts() {
+    std::vector<std::string> problems;
+    const bool localizable = engine_.types().find("LocalizableText") != nullptr;
+    const auto playerScenes = [](const std::string& scene) { return kGameScenes.contains(scene); };
+    // Labels that a behaviour of the same file refers to are written by code, which
+    // applies the language rule itself.
+    std::map<std::string, std::set<std::string>> referenced;
+    visitAuthoredObjects(
+        [&](const json& object, const std::string& file, const std::string&) {
+            for (const auto& component : componentsOf(object)) {
+                const std::string type = componentType(component);
+                if (type != "Text" && type != "LocalizableText") collectStrings(component, referenced[file]);
+            }
+        },
+        playerScenes);
+    visitAuthoredObjects(
+        [&](const json& object, const std::string& file, const std::string& path) {
+            const std::string where = file + ": " + path;
+            if (const json* loc = componentOf(object, "LocalizableText")) {
+                const json list = loc->value("textList", json::array());
+                for (const char* language : {"English", "Spanish"})
+                    if (!list.is_array() ||
+                        std::none_of(list.begin(), list.end(), [&](const json& e) { return hasText(e, language); }))
+                        problems.push_back(where + ": LocalizableText has no " + std::string(language) + " text");
+            } else if (const json* text = componentOf(object, "Text"); text != nullptr && localizable) {
+                const std::string shown = text->value("text", "");
+                if (hasWords(shown) && !referenced[file].contains(path))
+                    problems.push_back(where + ": the label \"" + shown + "\" has no LocalizableText");
+            }
+            if (const json* image = componentOf(object, "LocalizarImagen"))
+                for (const char* field : {"imIng", "imEsp"})
+                    if (!image->contains(field) || !(*image)[field].is_string())
+                        problems.push_back(where + ": LocalizarImagen." + field + " is not set");
+            if (const json* frames = componentOf(object, "LocalizarAnimatedImage"))
+                for (const char* field : {"imgsEn", "imgsEs"})
+                    if (!frames->contains(field) || !(*frames)[field].is_array() || (*frames)[field].empty())
+                        problems.push_back(where + ": LocalizarAnimatedImage." + field + " has no pictures");
+        },
+        playerScenes);
+    return problems;
+}
