@@ -56,9 +56,9 @@ bool GameSession::load(const std::string& scene, std::string& error) {
     return false;
 }
 
-void GameSession::step() {
-    engine_->clock().advance(kFrameSeconds);
-    engine_->step(kFrameSeconds);
+void GameSession::step(float seconds) {
+    engine_->clock().advance(seconds);
+    engine_->step(seconds);
     auto releases = std::move(releaseAfterFrame_);
     releaseAfterFrame_.clear();
     for (const auto& key : releases) engine_->input().keyUp(key);

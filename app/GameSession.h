@@ -43,13 +43,16 @@ public:
     // Replaces the running scene now, not at the end of a frame.
     bool load(const std::string& scene, std::string& error);
 
-    // One frame of kFrameSeconds: the wall clock moves with it.
-    void step();
+    // One frame of kFrameSeconds (or of the given real duration, in a window): the wall
+    // clock moves with it.
+    void step(float seconds = kFrameSeconds);
     // Down now, up after the next frame, so that the game sees one frame with it held.
     void pressKey(const std::string& key);
 
     // Runs after every frame (a window draws here).
     std::function<void()> afterFrame;
+    // Writes a PNG of what the window shows; empty without a window.
+    std::function<bool(const std::string& file)> screenshot;
 
 private:
     Settings settings_;

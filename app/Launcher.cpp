@@ -4,12 +4,29 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/Settings.h"
+#include "app/WindowPlay.h"
+
+#include <cstdlib>
 
 namespace {
 
 int refuse(std::ostream& err, const std::string& why) {
     err << "ghostmaze: " << why << '\n';
     return 2;
+}
+
+// The desktop game keeps its progress in the user's data folder unless told otherwise.
+std::filesystem::path userPrefsFile() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path dir;
+    if (data != nullptr && *data != '\0') dir = data;
+    else if (home != nullptr && *home != '\0') dir = std::filesystem::path(home) / ".local" / "share";
+    else return {};
+    dir /= "ghostmaze";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return ec ? std::filesystem::path() : dir / "prefs.json";
 }
 
 }  // namespace
@@ -30,9 +47,9 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
         out << CommandLine::usage();
         return 0;
     }
-    // This build has no window backend yet: the probe says no, and play needs --headless.
-    if (options->hasWindowProbe) return 1;
-    if (!options->headless) return refuse(err, "this build has no window; run a script with --headless --script FILE");
+    if (options->hasWindowProbe) return WindowPlay::available() ? 0 : 1;
+    if (!options->headless && !WindowPlay::available())
+        return refuse(err, "no window can be opened here; run a script with --headless --script FILE");
 
     Settings settings;
     if (!settings.load(options->contentDir / Settings::kFileName, error)) return refuse(err, error);
@@ -42,11 +59,15 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     GameSession::Config config;
     config.contentDir = options->contentDir;
     config.prefsFile = options->prefs;
+    if (config.prefsFile.empty() && !options->headless) config.prefsFile = userPrefsFile();
     config.freshPrefs = options->freshPrefs;
     config.seed = options->seed;
     config.keepLog = options->keepLog;
     config.logEcho = &err;
     GameSession session(config, std::move(settings));
-    ScriptDriver driver(session, out, err);
-    return driver.runFile(options->script);
+    if (options->headless) return ScriptDriver(session, out, err).runFile(options->script);
+    WindowPlay window(session);
+    if (options->script.empty()) return window.play();
+    window.attachToScript();
+    return ScriptDriver(session, out, err).runFile(options->script);
 }

@@ -1,33 +1,64 @@
-# The engine demo: a ball runs down a chute into the green goal, and a button on the
-# canvas makes it bounce. Run with: build/ghostmaze --headless --script content/demo.gms
-load Demo
+# A short tour of Ghost Maze, played without a window: the first start, the menu and its
+# tutorial, level 1 walked to the exit, and on to level 2.
+# Run with: build/ghostmaze --headless --script content/demo.gms   (scripts/play does this
+# when there is no display). Every line it prints is one thing the game shows or saves.
+
+# First start: the start-up scene writes the first-run values, then opens the menu.
+start
 print scene
+seconds 0.3
+print scene
+pref get NUMBER_LANTERN
+pref get FREE_WHEEL_TICKETS
+print sounds
+
+# The menu opens the tutorial by itself the first time; page through it.
 print text Canvas/Title
-print position Ball
+print active Canvas/Tutorial
+print text Canvas/Tutorial/Page1/Heading
+click Canvas/Tutorial/Next
+print text Canvas/Tutorial/Page2/Heading
+click Canvas/Tutorial/Next
+print text Canvas/Tutorial/Page3/Heading
+click Canvas/Tutorial/Next
+print text Canvas/Tutorial/Page4/Heading
+click Canvas/Tutorial/Next
+print text Canvas/Tutorial/Page5/Heading
+pref get Tutorial_ON
 
-# Two seconds take the ball the length of the chute; stop it in the goal.
+# Its last page starts the game: level 1.
+click Canvas/Tutorial/Page5/Play
+frames 2
+print scene
+print text Canvas/TopBar/Level
+print text Canvas/TopBar/Coins
+print events
+
+# Push the joystick up: the character walks up the middle corridor to the stairs.
+print position tag:Player
+axis 0 1
 seconds 1
-print position Ball
-seconds 1
-print position Ball
-set Ball SplineFollower.running false
-expect position Ball 0 0 -4
+print position tag:Player
+seconds 1.3
+axis 0 0
+print position tag:Player
+print sounds
 
-# The blue button sets the ball's animation; the grey one is not interactable.
-get Ball Animator.state
-click Canvas/BounceButton
-get Ball Animator.state
-click Canvas/LockedButton
-get Ball Animator.state
+# Two seconds after the win the completed screen shows the coins this level pays.
+seconds 2.2
+print active Canvas/LevelCompletedMenu
+print text Canvas/LevelCompletedMenu/Box/Title
+print text Canvas/LevelCompletedMenu/Box/Reward
+print sounds
+print events
 
-# The same click through the pointer, in canvas coordinates.
-set Ball Animator.state Idle
-pointer down 540 1700
-pointer up 540 1700
-frames 1
-get tag:Player Animator.state
-
-# Paths can follow reference fields: the ball's follower walks the chute.
-get Ball>SplineFollower.path SplinePath.points
-print active Canvas/Hint
-print text Canvas/BounceButton
+# Next level: the level number and the coins are saved, and level 2 begins.
+click Canvas/LevelCompletedMenu/Box/Next
+frames 2
+pref get level
+pref get coins
+print text Canvas/TopBar/Level
+print text Canvas/TopBar/Coins
+print events
+expect scene NewGame
+expect pref level 1

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/Text.h"
+
+namespace {
+
+// A busy dark level: a 15 x 20 maze of walls, coins and characters, eight lights and a
+// full HUD of forty elements.
+void buildBusyScene(engine::Engine& engine) {
+    auto& camera = engine.createObject("Main Camera").addComponent<engine::Camera>();
+    camera.fitToContent = true;
+    for (int i = 0; i < 300; ++i) {
+        auto& o = engine.createObject("Shape " + std::to_string(i));
+        o.transform().localPosition = {static_cast<float>(i % 15) - 7.0f, 0.0f, static_cast<float>(i / 15) - 10.0f};
+        o.transform().setEulerAngles({0.0f, static_cast<float>(i * 37 % 360), 0.0f});
+        auto& s = o.addComponent<engine::ShapeRenderer>();
+        s.shape = static_cast<engine::Shape>(i % 3);
+        s.color = {0.2f + (i % 5) * 0.15f, 0.5f, 0.9f - (i % 4) * 0.2f, 1.0f};
+        s.width = s.depth = 0.9f;
+        s.layer = i % 3;
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto& o = engine.createObject("Light " + std::to_string(i));
+        o.transform().localPosition = {static_cast<float>(i * 2 - 7), 0.0f, static_cast<float>((i * 5) % 18 - 9)};
+        o.addComponent<engine::Light>().range = 2.5f;
+    }
+    auto& canvas = engine.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    for (int i = 0; i < 40; ++i) {
+        auto& o = engine.createObject("Ui " + std::to_string(i), &canvas);
+        o.transform().localPosition = {static_cast<float>(100 + (i % 8) * 120), static_cast<float>(150 + (i / 8) * 360),
+                                       0};
+        if (i % 3 == 0) {
+            auto& t = o.addComponent<engine::Text>();
+            t.text = "Level " + std::to_string(i);
+            t.fontSize = 40;
+        } else {
+            auto& image = o.addComponent<engine::Image>();
+            image.color = {1.0f, 0.7f, 0.1f, 1.0f};
+            if (i % 3 == 1) image.fillMethod = engine::FillMethod::Radial, image.fillAmount = 0.6f;
+            if (i % 5 == 0) o.addComponent<engine::Button>();
+        }
+    }
+}
+
+void BM_DrawBusyDarkLevel(benchmark::State& state) {
+    // Without a display, SDL draws offscreen (its software renderer if GL is unavailable).
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!desktop::DesktopWindow::available()) {
+        state.SkipWithError("no window can be opened here");
+        return;
+    }
+    engine::Engine::Options options;
+    auto engine = std::make_unique<engine::Engine>(options);
+    buildBusyScene(*engine);
+    desktop::DesktopWindow window(*engine, "Ghost Maze bench");
+    window.draw();
+    for (auto _ : state) window.draw();
+}
+BENCHMARK(BM_DrawBusyDarkLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

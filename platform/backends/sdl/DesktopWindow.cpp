@@ -1,0 +1,181 @@
+#include "DesktopWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "DesktopInput.h"
+#include "Letterbox.h"
+#include "SdlAudioOutput.h"
+#include "SdlDevice.h"
+#include "SdlSession.h"
+#include "SpriteCache.h"
+#include "TextCache.h"
+#include "UiRenderer.h"
+#include "WorldRenderer.h"
+#include "platform/engine/AudioSystem.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+
+namespace desktop {
+
+namespace {
+constexpr Uint32 kRumbleMilliseconds = 200;
+constexpr SDL_Color kBars{18, 18, 30, 255};
+
+// The canvas space of the scene: its primary canvas, or the default portrait one.
+SDL_FPoint referenceSize(const engine::Engine& engine) {
+    if (const engine::Canvas* c = UiRenderer::primaryCanvas(engine))
+        if (c->referenceWidth > 0 && c->referenceHeight > 0)
+            return {static_cast<float>(c->referenceWidth), static_cast<float>(c->referenceHeight)};
+    const engine::Canvas defaults;
+    return {static_cast<float>(defaults.referenceWidth), static_cast<float>(defaults.referenceHeight)};
+}
+
+// Opening size: kDefaultHeight tall at the canvas's aspect, smaller on a small screen.
+SDL_Point openingSize(SDL_FPoint reference) {
+    float height = DesktopWindow::kDefaultHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = std::min(height, static_cast<float>(usable.h) * 0.9f);
+    return {static_cast<int>(std::lround(height * reference.x / reference.y)), static_cast<int>(std::lround(height))};
+}
+
+bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+}  // namespace
+
+bool DesktopWindow::available() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool usable = driver != nullptr && (asked || !headlessDriver(driver));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return usable;
+}
+
+DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
+    : engine_(engine), session_(std::make_unique<SdlSession>()) {
+    if (!session_->ok()) throw std::runtime_error("no window can be opened: " + session_->error());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const SDL_Point size = openingSize(referenceSize(engine));
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("no renderer for the window: " + why);
+    }
+    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), engine.log());
+    texts_ = std::make_unique<TextCache>(renderer_, engine.log());
+    world_ = std::make_unique<WorldRenderer>(renderer_, *sprites_);
+    ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_, *texts_);
+    input_ = std::make_unique<DesktopInput>(engine);
+    audio_ = std::make_unique<SdlAudioOutput>(engine.log());
+    if (audio_->isOpen()) engine.audio().setOutput(audio_.get());
+    device_ = std::make_unique<SdlDevice>(engine.device(), engine.log(),
+                                          [this] { return input_->rumble(kRumbleMilliseconds); });
+    updateScreenSize();
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (engine_.audio().output() == audio_.get()) engine_.audio().setOutput(nullptr);
+    device_.reset();
+    audio_.reset();
+    input_.reset();
+    ui_.reset();
+    world_.reset();
+    texts_.reset();
+    sprites_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+Letterbox DesktopWindow::playArea() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_FPoint reference = referenceSize(engine_);
+    return Letterbox::fit(w, h, reference.x, reference.y);
+}
+
+void DesktopWindow::updateScreenSize() {
+    const Letterbox box = playArea();
+    engine_.device().screenWidth = static_cast<int>(std::lround(box.area.w));
+    engine_.device().screenHeight = static_cast<int>(std::lround(box.area.h));
+}
+
+bool DesktopWindow::pumpEvents() {
+    int pointsW = 0;
+    int pointsH = 0;
+    int pixelsW = 0;
+    int pixelsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+    input_->setPointerSpace(playArea(), pointsW > 0 ? static_cast<float>(pixelsW) / pointsW : 1.0f,
+                            pointsH > 0 ? static_cast<float>(pixelsH) / pointsH : 1.0f);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        input_->handle(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+    }
+    input_->finishEvents();
+    return !input_->quitRequested();
+}
+
+void DesktopWindow::render() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    const Letterbox box = playArea();
+    world_->draw(engine_, box.area, device_->shakeOffset(SdlDevice::nowSeconds()));
+    const SDL_Rect clip{static_cast<int>(box.area.x), static_cast<int>(box.area.y),
+                        static_cast<int>(std::ceil(box.area.w)), static_cast<int>(std::ceil(box.area.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    ui_->draw(engine_, box, input_->pressedButton());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DesktopWindow::draw() {
+    render();
+    SDL_RenderPresent(renderer_);
+    texts_->endFrame();
+}
+
+void DesktopWindow::paceFrame() {
+    const auto deadline = pacer_.nextDeadline(FramePacer::Clock::now(), engine_.device().targetFrameRate);
+    std::this_thread::sleep_until(deadline);
+}
+
+float DesktopWindow::frameSeconds() {
+    return pacer_.frameSeconds(FramePacer::Clock::now(), engine_.device().targetFrameRate);
+}
+
+bool DesktopWindow::screenshot(const std::string& pngPath) {
+    render();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = false;
+    if (surface != nullptr &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0)
+        saved = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    if (!saved) engine_.log().error("screenshot " + pngPath + " not written: " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace desktop

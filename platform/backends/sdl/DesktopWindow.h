@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "FramePacer.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+class DesktopInput;
+class SdlAudioOutput;
+class SdlSession;
+class SdlDevice;
+class SpriteCache;
+class TextCache;
+class UiRenderer;
+class WorldRenderer;
+struct Letterbox;
+
+// The game's desktop window. It feeds the engine's input from the window's events,
+// draws the running scene (the floor from above, then the canvases), plays the sound
+// through SDL_mixer, hooks the device services and paces frames at the rate the game
+// requested. Portrait like the phone the game was made for: the window opens at the
+// canvas's aspect, and when resized the play area keeps that aspect with bars beside it.
+//
+// A loop:  while (window.pumpEvents()) { engine.step(window.frameSeconds()); window.draw(); window.paceFrame(); }
+class DesktopWindow {
+public:
+    static constexpr int kDefaultHeight = 720;
+
+    // Whether a window can be opened here: SDL's video starts, and on a display (an
+    // offscreen or dummy video driver counts only when asked for by SDL_VIDEODRIVER).
+    static bool available();
+
+    DesktopWindow(engine::Engine& engine, const std::string& title);
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    ~DesktopWindow();
+
+    // Feeds input; false once the user has closed the window.
+    bool pumpEvents();
+    // Draws the running scene and its UI, and shows it.
+    void draw();
+    // Sleeps until the frame the game's requested frame rate allows has passed.
+    void paceFrame();
+    // Real seconds since the previous call (clamped).
+    float frameSeconds();
+    // A PNG of the window as draw() shows it.
+    bool screenshot(const std::string& pngPath);
+
+    // The play area in window pixels: where the canvas and the floor are drawn.
+    Letterbox playArea() const;
+    SdlAudioOutput& audio() { return *audio_; }
+    SdlDevice& deviceServices() { return *device_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    void render();
+    void updateScreenSize();
+
+    engine::Engine& engine_;
+    std::unique_ptr<SdlSession> session_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<SdlAudioOutput> audio_;
+    std::unique_ptr<SdlDevice> device_;
+    FramePacer pacer_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,102 @@
+#include "LightMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace desktop {
+
+namespace {
+constexpr int kGlowSize = 128;
+
+// Brightness of a light's disc at a distance (0 centre .. 1 rim): full in the middle,
+// a soft fall to nothing at the range.
+float glowAt(float d) {
+    if (d >= 1.0f) return 0.0f;
+    if (d <= 0.35f) return 1.0f;
+    const float t = (d - 0.35f) / 0.65f;
+    return (1.0f - t) * (1.0f - t) * (1.0f + 2.0f * t);
+}
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+LightMap::LightMap(SDL_Renderer* renderer) : renderer_(renderer) { makeGlow(); }
+
+LightMap::~LightMap() {
+    if (target_ != nullptr) SDL_DestroyTexture(target_);
+    if (glow_ != nullptr) SDL_DestroyTexture(glow_);
+}
+
+void LightMap::makeGlow() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kGlowSize, kGlowSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < kGlowSize; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < kGlowSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kGlowSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kGlowSize * 2.0f - 1.0f;
+            Uint8* p = row + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = byte(glowAt(std::sqrt(dx * dx + dy * dy)));
+        }
+    }
+    SDL_UnlockSurface(surface);
+    glow_ = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (glow_ != nullptr) SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+}
+
+bool LightMap::ensureTarget(int width, int height) {
+    if (target_ != nullptr && width == width_ && height == height_) return true;
+    if (target_ != nullptr) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    width_ = width;
+    height_ = height;
+    if (target_ == nullptr) return false;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_MOD);
+    return true;
+}
+
+void LightMap::apply(const SDL_FRect& area, float ambient, std::span<const Spot> spots) {
+    ambient = std::clamp(std::isfinite(ambient) ? ambient : 0.0f, 0.0f, 1.0f);
+    if (ambient >= 1.0f || glow_ == nullptr) return;
+    const int width = std::max(1, static_cast<int>(std::ceil(area.w)));
+    const int height = std::max(1, static_cast<int>(std::ceil(area.h)));
+    if (!SDL_RenderTargetSupported(renderer_) || !ensureTarget(width, height)) {
+        applyWithoutTarget(area, ambient, spots);
+        return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    const Uint8 level = byte(ambient);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, level, level, level, 255);
+    SDL_RenderClear(renderer_);
+    for (const Spot& s : spots) {
+        const SDL_FRect dst{s.centre.x - area.x - s.radius, s.centre.y - area.y - s.radius, s.radius * 2, s.radius * 2};
+        SDL_SetTextureColorMod(glow_, s.color.r, s.color.g, s.color.b);
+        SDL_SetTextureAlphaMod(glow_, s.color.a);
+        SDL_RenderCopyF(renderer_, glow_, nullptr, &dst);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    const SDL_FRect dst{area.x, area.y, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+}
+
+// Renderers without render targets: a plain veil of darkness with the lights' glow
+// added on top. Coarser, but the level stays dark and the lights still show.
+void LightMap::applyWithoutTarget(const SDL_FRect& area, float ambient, std::span<const Spot> spots) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, byte(1.0f - ambient));
+    SDL_RenderFillRectF(renderer_, &area);
+    for (const Spot& s : spots) {
+        const SDL_FRect dst{s.centre.x - s.radius, s.centre.y - s.radius, s.radius * 2, s.radius * 2};
+        SDL_SetTextureColorMod(glow_, s.color.r / 3, s.color.g / 3, s.color.b / 3);
+        SDL_SetTextureAlphaMod(glow_, s.color.a);
+        SDL_RenderCopyF(renderer_, glow_, nullptr, &dst);
+    }
+}
+
+}  // namespace desktop

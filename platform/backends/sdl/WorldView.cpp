@@ -1,0 +1,59 @@
+#include "WorldView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace desktop {
+
+namespace {
+bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
+}  // namespace
+
+void WorldView::Bounds::add(float x, float z) {
+    if (!std::isfinite(x) || !std::isfinite(z)) return;
+    if (empty) {
+        minX = maxX = x;
+        minZ = maxZ = z;
+        empty = false;
+        return;
+    }
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minZ = std::min(minZ, z);
+    maxZ = std::max(maxZ, z);
+}
+
+WorldView WorldView::centred(float x, float z, float viewHeight, const SDL_FRect& area) {
+    WorldView view;
+    view.areaCentre_ = {area.x + area.w * 0.5f, area.y + area.h * 0.5f};
+    view.centreX_ = std::isfinite(x) ? x : 0.0f;
+    view.centreZ_ = std::isfinite(z) ? z : 0.0f;
+    view.pixelsPerUnit_ = area.h / (positive(viewHeight) ? viewHeight : kDefaultViewHeight);
+    return view;
+}
+
+WorldView WorldView::frame(const engine::Camera* camera, const Bounds& content, const SDL_FRect& area) {
+    const bool fit = camera == nullptr || camera->fitToContent;
+    if (!fit || content.empty) {
+        const engine::Vec3 at = camera != nullptr ? camera->transform().position() : engine::Vec3{};
+        return centred(at.x, at.z, camera != nullptr ? camera->viewHeight : kDefaultViewHeight, area);
+    }
+    const float margin =
+        camera != nullptr && std::isfinite(camera->margin) ? std::max(0.0f, camera->margin) : kDefaultMargin;
+    const float width = std::max(content.maxX - content.minX + 2.0f * margin, 1e-3f);
+    const float height = std::max(content.maxZ - content.minZ + 2.0f * margin, 1e-3f);
+    WorldView view = centred((content.minX + content.maxX) * 0.5f, (content.minZ + content.maxZ) * 0.5f, height, area);
+    view.pixelsPerUnit_ = std::min(area.w / width, area.h / height);
+    return view;
+}
+
+SDL_FPoint WorldView::toPixels(engine::Vec3 world) const {
+    return {areaCentre_.x + (world.x - centreX_) * pixelsPerUnit_,
+            areaCentre_.y - (world.z - centreZ_) * pixelsPerUnit_};
+}
+
+}  // namespace desktop

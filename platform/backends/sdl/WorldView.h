@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include "platform/engine/Vec3.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace desktop {
+
+// The top-down view of one frame: world x to the right, world z up the screen.
+// The shown camera decides what is framed (its object's position and view height, or
+// every shape with fitToContent); without a camera every shape is framed.
+class WorldView {
+public:
+    // The floor area that shapes cover.
+    struct Bounds {
+        float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+        bool empty = true;
+        void add(float x, float z);
+    };
+
+    static constexpr float kDefaultViewHeight = 20.0f;
+    static constexpr float kDefaultMargin = 1.0f;
+
+    static WorldView frame(const engine::Camera* camera, const Bounds& content, const SDL_FRect& area);
+    // A view of `viewHeight` world units, top to bottom, centred on (x, z).
+    static WorldView centred(float x, float z, float viewHeight, const SDL_FRect& area);
+
+    SDL_FPoint toPixels(engine::Vec3 world) const;
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+private:
+    SDL_FPoint areaCentre_{0, 0};
+    float centreX_ = 0.0f;
+    float centreZ_ = 0.0f;
+    float pixelsPerUnit_ = 1.0f;
+};
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Draws the game's small pictures (bright, simple shapes) into content/sprites/, one PNG
+# per resource path the game asks for. Run again after changing a picture; the output
+# is byte-stable so that unchanged pictures show no difference.
+# Needs ImageMagick's `convert`.
+set -euo pipefail
+
+out="${1:-$(cd "$(dirname "$0")/.." && pwd)/content/sprites}"
+command -v convert > /dev/null || { echo "make_sprites: ImageMagick's convert is missing" >&2; exit 1; }
+
+size=256
+
+# convert with a transparent canvas; the last argument is the output path under $out.
+draw() {
+    local path="$1"
+    shift
+    mkdir -p "$(dirname "$out/$path.png")"
+    convert -size ${size}x${size} xc:none "$@" \
+        -strip -define png:exclude-chunks=date,time +set date:create +set date:modify \
+        "PNG32:$out/$path.png"
+    echo "sprite $path"
+}
+
+# A clock with a green plus: more time.
+draw helps/game_help_time \
+    -fill '#ffffff' -stroke '#2f6fe0' -strokewidth 18 -draw 'circle 128,136 128,30' \
+    -stroke '#2f6fe0' -strokewidth 10 \
+    -draw 'line 128,56 128,70' -draw 'line 128,202 128,216' -draw 'line 48,136 62,136' -draw 'line 194,136 208,136' \
+    -stroke '#ff8a00' -strokewidth 14 -draw 'line 128,136 128,78' -draw 'line 128,136 170,160' \
+    -stroke none -fill '#ff8a00' -draw 'circle 128,136 128,146' \
+    -fill '#2dbb4e' -stroke '#ffffff' -strokewidth 6 -draw 'circle 206,52 206,12' \
+    -stroke '#ffffff' -strokewidth 12 -draw 'line 206,32 206,72' -draw 'line 186,52 226,52'
+
+# A friendly ghost: hide the ghosts.
+draw helps/game_help_ghost \
+    -fill '#f4f8ff' -stroke '#7a8cff' -strokewidth 10 \
+    -draw 'path "M 48,232 L 48,120 C 48,20 208,20 208,120 L 208,232 L 182,206 L 155,232 L 128,206 L 101,232 L 74,206 Z"' \
+    -stroke none -fill '#23264a' -draw 'ellipse 98,118 16,22 0,360' -draw 'ellipse 158,118 16,22 0,360' \
+    -fill '#ffffff' -draw 'circle 103,110 103,103' -draw 'circle 163,110 163,103' \
+    -fill '#ff9ec0' -draw 'ellipse 76,152 13,8 0,360' -draw 'ellipse 180,152 13,8 0,360' \
+    -fill none -stroke '#23264a' -strokewidth 7 -draw 'arc 108,140 148,170 20,160'
+
+# A torch with its beam: the lantern.
+draw helps/game_help_lantern \
+    -fill '#fff27ab0' -stroke none -draw 'polygon 150,96 250,20 250,200 150,150' \
+    -fill '#2f6fe0' -stroke '#1b3f8a' -strokewidth 8 -draw 'roundrectangle 20,100 120,146 14,14' \
+    -fill '#ffd21f' -stroke '#c79a00' -strokewidth 8 -draw 'polygon 116,92 156,78 156,168 116,154' \
+    -fill '#ff8a00' -stroke none -draw 'roundrectangle 56,112 80,134 6,6'
+
+# A shining bulb: lights on.
+draw helps/game_help_light \
+    -stroke '#ffd21f' -strokewidth 12 \
+    -draw 'line 128,8 128,30' -draw 'line 40,44 56,60' -draw 'line 216,44 200,60' \
+    -draw 'line 8,118 30,118' -draw 'line 226,118 248,118' \
+    -fill '#fff06a' -stroke '#e0a800' -strokewidth 10 -draw 'circle 128,112 128,44' \
+    -fill '#9aa3b5' -stroke '#5d6677' -strokewidth 6 -draw 'roundrectangle 96,176 160,236 10,10' \
+    -stroke '#5d6677' -strokewidth 6 -draw 'line 98,196 158,196' -draw 'line 98,216 158,216' \
+    -fill '#ffffff' -stroke none -draw 'ellipse 104,92 12,20 0,360'
+
+# A ticket with a round arrow: spin the wheel again.
+draw helps/premio_volveratirar \
+    -fill '#ff7a3d' -stroke '#c44a12' -strokewidth 8 -draw 'roundrectangle 14,60 242,196 22,22' \
+    -fill none -stroke '#ffd9c4' -strokewidth 4 -draw 'roundrectangle 34,78 222,178 12,12' \
+    -fill none -stroke '#ffffff' -strokewidth 16 -draw 'arc 86,86 170,170 -60,220' \
+    -fill '#ffffff' -stroke none -draw 'polygon 150,70 196,96 150,120'
