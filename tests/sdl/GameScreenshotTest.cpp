@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "Screenshot.h"
+#include "app/GameSession.h"
+#include "app/ScriptDriver.h"
+#include "app/WindowPlay.h"
+#include "game/CopController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/ShapeRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game in a window, driven by scripts, checked on its screenshots. The checks
+// look for shapes by colour and compare where they stand with each other, so fonts,
+// window size and scaling may change freely.
+class GameScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!WindowPlay::available()) GTEST_SKIP() << "no window can be opened here";
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("gm-game-shots-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+        GameSession::Config config;
+        config.contentDir = fs::path(GM_SOURCE_DIR) / "content";
+        config.prefsFile = dir_ / "prefs.json";
+        config.seed = 1;
+        session_ = std::make_unique<GameSession>(config);
+        window_ = std::make_unique<WindowPlay>(*session_);
+        window_->attachToScript();
+    }
+    void TearDown() override {
+        window_.reset();
+        session_.reset();
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+
+    // Runs a script and reads back the screenshot it ends with.
+    std::unique_ptr<Screenshot> play(const std::string& script) {
+        const std::string file = (dir_ / "shot.png").string();
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = ScriptDriver(*session_, out, err).run(script + "\nscreenshot " + file + "\n", "shot");
+        EXPECT_EQ(code, 0) << err.str();
+        auto shot = std::make_unique<Screenshot>(file);
+        EXPECT_TRUE(shot->ok());
+        keep(file);
+        return shot;
+    }
+    // GM_SDL_SHOTS=DIR keeps the pictures, to look at them.
+    void keep(const std::string& file) {
+        const char* dir = std::getenv("GM_SDL_SHOTS");
+        if (dir == nullptr) return;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::error_code ec;
+        fs::copy_file(file, fs::path(dir) / (std::string(test->name()) + ".png"), fs::copy_options::overwrite_existing, ec);
+    }
+
+    engine::Engine& engine() { return session_->engine(); }
+    static Screenshot::Rgba rgb(engine::Color c) {
+        return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                static_cast<int>(std::lround(c.b * 255)), 255};
+    }
+    static engine::Color colourOf(const engine::GameObject& o) {
+        return o.getComponentInChildren<engine::ShapeRenderer>()->color;
+    }
+    engine::GameObject& tagged(const char* tag) {
+        engine::GameObject* o = engine().findWithTag(tag);
+        EXPECT_NE(o, nullptr) << tag;
+        return *o;
+    }
+
+    // Where a shape of the object's colour stands in the picture.
+    SDL_FPoint onScreen(const Screenshot& shot, const engine::GameObject& o) {
+        const auto centre = shot.centreOf(rgb(colourOf(o)), 10);
+        EXPECT_TRUE(centre.has_value()) << o.name() << " not seen";
+        return centre.value_or(SDL_FPoint{-1000, -1000});
+    }
+
+    static constexpr const char* kToFirstLevel = R"(start
+seconds 0.5
+load NewGame
+frames 10)";
+
+    fs::path dir_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<WindowPlay> window_;
+};
+
+TEST_F(GameScreenshotTest, MenuShowsItsPlayButton) {
+    auto shot = play("start\nseconds 0.5\ncall Canvas/Tutorial GameObject.SetActive false\nframes 2");
+    const auto& play = *engine().find("Canvas")->findChild("Play");
+    const auto colour = rgb(play.getComponent<engine::Image>()->color);
+    const auto centre = shot->centreOf(colour, 8, 500);
+    ASSERT_TRUE(centre.has_value());
+    // The play button sits in the middle column of the portrait screen.
+    EXPECT_NEAR(centre->x, shot->width() / 2.0, shot->width() * 0.15);
+}
+
+// Level 1 puts the exit straight above the player and its ghost to the upper left.
+TEST_F(GameScreenshotTest, NormalLevelShowsPlayerGhostAndExitWhereTheLevelPutsThem) {
+    auto shot = play(kToFirstLevel);
+    auto& player = tagged("Player");
+    auto& exit = tagged("Stair");
+    auto* ghost = engine().findObjectOfType<CopController>();
+    ASSERT_NE(ghost, nullptr);
+    const SDL_FPoint p = onScreen(*shot, player);
+    const SDL_FPoint e = onScreen(*shot, exit);
+    const SDL_FPoint g = onScreen(*shot, ghost->gameObject());
+
+    // One scale maps the floor to the screen: x to the right, z up.
+    const engine::Vec3 wp = player.transform().position();
+    const engine::Vec3 we = exit.transform().position();
+    const engine::Vec3 wg = ghost->transform().position();
+    const float scale = std::hypot(e.x - p.x, e.y - p.y) / std::hypot(we.x - wp.x, we.z - wp.z);
+    ASSERT_GT(scale, 5.0f);
+    const float tolerance = 0.4f * scale;
+    EXPECT_NEAR(e.x - p.x, (we.x - wp.x) * scale, tolerance);
+    EXPECT_NEAR(e.y - p.y, -(we.z - wp.z) * scale, tolerance);
+    EXPECT_NEAR(g.x - p.x, (wg.x - wp.x) * scale, tolerance);
+    EXPECT_NEAR(g.y - p.y, -(wg.z - wp.z) * scale, tolerance);
+}
+
+TEST_F(GameScreenshotTest, DarkLevelWithLanternIsDarkExceptAroundThePlayer) {
+    auto shot = play(R"(start
+seconds 0.5
+pref set level 4
+load NewGame
+frames 5
+click "Canvas/Helps/Lantern"
+frames 5)");
+    auto& player = tagged("Player");
+    const SDL_FPoint p = onScreen(*shot, player);
+    const int w = shot->width();
+    const int h = shot->height();
+    // The maze area: the middle of the screen, below the top bar and above the help buttons.
+    const SDL_Rect maze{0, h / 8, w, h * 5 / 8};
+    const double dark = shot->share(maze, [](Screenshot::Rgba c) { return c.luma() < 60; });
+    EXPECT_GT(dark, 0.5) << "most of a dark level is dark";
+    const int r = w / 12;
+    const SDL_Rect aroundPlayer{static_cast<int>(p.x) - r, static_cast<int>(p.y) - r, 2 * r, 2 * r};
+    const double lit = shot->share(aroundPlayer, [](Screenshot::Rgba c) { return c.luma() > 90; });
+    EXPECT_GT(lit, 0.5) << "the lantern lights the player's surroundings";
+}
+
+TEST_F(GameScreenshotTest, CompletedScreenCoversTheLevel) {
+    auto shot = play(std::string(kToFirstLevel) + "\nmove tag:Player to tag:Stair\nseconds 2.5");
+    const auto& panel = *engine().find("Canvas")->findChild("LevelCompletedMenu");
+    ASSERT_TRUE(panel.activeInHierarchy());
+    const engine::GameObject* box = panel.findChild("Box");
+    ASSERT_NE(box, nullptr);
+    const auto* image = box->getComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    const SDL_Rect middle{shot->width() / 4, shot->height() / 3, shot->width() / 2, shot->height() / 3};
+    const auto colour = rgb(image->color);
+    EXPECT_GT(shot->share(middle, [&](Screenshot::Rgba c) { return Screenshot::near(c, colour, 24); }), 0.2);
+}
+
+}  // namespace

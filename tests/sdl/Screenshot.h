@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+// A PNG read back as RGBA pixels, with the tolerant looks the screenshot checks need.
+class Screenshot {
+public:
+    struct Rgba {
+        int r = 0, g = 0, b = 0, a = 0;
+        int luma() const { return (r * 3 + g * 6 + b) / 10; }
+    };
+
+    explicit Screenshot(const std::string& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+    ~Screenshot() { SDL_FreeSurface(surface_); }
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+    Rgba pixel(int x, int y) const {
+        x = std::clamp(x, 0, surface_->w - 1);
+        y = std::clamp(y, 0, surface_->h - 1);
+        const auto* px = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {px[0], px[1], px[2], px[3]};
+    }
+    static bool near(Rgba p, Rgba want, int tolerance) {
+        return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+               std::abs(p.b - want.b) <= tolerance;
+    }
+
+    // Share of the pixels of a rectangle that pass a test.
+    template <class Pred>
+    double share(SDL_Rect r, Pred pred) const {
+        int hits = 0;
+        int total = 0;
+        forEach(r, [&](int, int, Rgba p) {
+            ++total;
+            if (pred(p)) ++hits;
+        });
+        return total == 0 ? 0.0 : static_cast<double>(hits) / total;
+    }
+
+    // The centre of the pixels close to a colour, if there are enough of them to be a shape.
+    std::optional<SDL_FPoint> centreOf(Rgba want, int tolerance, int minPixels = 20) const {
+        double sx = 0, sy = 0;
+        int n = 0;
+        forEach({0, 0, surface_->w, surface_->h}, [&](int x, int y, Rgba p) {
+            if (!near(p, want, tolerance)) return;
+            sx += x;
+            sy += y;
+            ++n;
+        });
+        if (n < minPixels) return std::nullopt;
+        return SDL_FPoint{static_cast<float>(sx / n), static_cast<float>(sy / n)};
+    }
+
+private:
+    template <class F>
+    void forEach(SDL_Rect r, F f) const {
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, surface_->h); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, surface_->w); ++x) f(x, y, pixel(x, y));
+    }
+
+    SDL_Surface* surface_ = nullptr;
+};
