@@ -149,12 +149,21 @@ TEST_F(PubliControllerTest, FailingInterstitialSubscriberEndsTheRaiseButNotTheRe
         {&controller.OnInterstitialClosed, &PubliController::InterstitialCerrado},
     };
     Screen& later = engine().createObject("Later").addComponent<Screen>();
-    for (const auto& [event, reportFn] : cases) {
+    PubliController& target = controller;
+    for (const auto& c : cases) {
+        AdEvent<InterstitialEventArgs>* event = c.first;
+        const Report reportFn = c.second;
         int laterCalls = 0;
         event->add(screen, [](engine::Component*, const InterstitialEventArgs&) { throw std::runtime_error("fault"); });
         event->add(later, [&](engine::Component*, const InterstitialEventArgs&) { ++laterCalls; });
 
-        EXPECT_NO_THROW((controller.*reportFn)("Admob"));
+        bool threw = false;
+        try {
+            (target.*reportFn)("Admob");
+        } catch (...) {
+            threw = true;
+        }
+        EXPECT_FALSE(threw);
         EXPECT_EQ(laterCalls, 0);
     }
     // The analytics event and the log line come before the raise.
