@@ -77,6 +77,7 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TypeRegistry& types() { return *types_; }
     UiSystem& ui() { return *ui_; }
+    const UiSystem& ui() const { return *ui_; }
     ContentLibrary& content() { return *content_; }
     RoutineScheduler& routines() { return *routines_; }
 

@@ -18,28 +18,34 @@ bool catchesPointer(const UiElement& e) {
     return dynamic_cast<const Button*>(&e) != nullptr;
 }
 
-// Elements in drawing order: canvases by sort order, then tree order within each.
-std::vector<UiElement*> drawOrder(const Engine& engine) {
-    std::vector<std::pair<int, std::vector<UiElement*>>> canvases;
-    engine.visitShown([&](GameObject& o) {
-        if (auto* c = o.getComponent<Canvas>(); c != nullptr && c->isEnabled()) {
-            canvases.push_back({c->sortOrder, {}});
-        }
-        if (!canvases.empty())
-            for (auto* e : o.getComponents<UiElement>()) canvases.back().second.push_back(e);
-        return true;
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<UiElement*> out;
-    for (auto& [order, elements] : canvases) out.insert(out.end(), elements.begin(), elements.end());
-    return out;
+const Canvas* nearestCanvas(const GameObject& o) {
+    for (const GameObject* p = &o; p != nullptr; p = p->parent())
+        if (const auto* c = p->getComponent<Canvas>()) return c;
+    return nullptr;
 }
 }  // namespace
 
+std::vector<UiSystem::Layer> UiSystem::layers() const {
+    std::vector<Layer> out;
+    engine_.visitShown([&](GameObject& o) {
+        const auto elements = o.getComponents<UiElement>();
+        if (elements.empty()) return true;
+        const Canvas* canvas = nearestCanvas(o);
+        if (canvas == nullptr || !canvas->isEnabled()) return true;
+        auto layer = std::find_if(out.begin(), out.end(), [&](const Layer& l) { return l.canvas == canvas; });
+        if (layer == out.end()) layer = out.insert(out.end(), Layer{canvas, {}});
+        layer->elements.insert(layer->elements.end(), elements.begin(), elements.end());
+        return true;
+    });
+    std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+    return out;
+}
+
 UiElement* UiSystem::elementAt(float x, float y) const {
-    const auto elements = drawOrder(engine_);
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (catchesPointer(**it) && (*it)->rect().contains(x, y)) return *it;
+    const auto all = layers();
+    for (auto layer = all.rbegin(); layer != all.rend(); ++layer)
+        for (auto it = layer->elements.rbegin(); it != layer->elements.rend(); ++it)
+            if (catchesPointer(**it) && (*it)->rect().contains(x, y)) return *it;
     return nullptr;
 }
 

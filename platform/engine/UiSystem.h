@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "Ref.h"
 
 namespace engine {
 
 class Button;
+class Canvas;
 class Engine;
 class UiElement;
 
@@ -14,6 +17,16 @@ class UiElement;
 class UiSystem {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // The shown elements of one enabled canvas, in tree order.
+    struct Layer {
+        const Canvas* canvas = nullptr;
+        std::vector<UiElement*> elements;
+    };
+    // Every enabled canvas with its elements, back to front (by sort order, then scene
+    // order). An element belongs to its nearest canvas above it; one without a canvas,
+    // or under a switched-off canvas, is not shown.
+    std::vector<Layer> layers() const;
 
     // Called by the engine once per frame, before frame().
     void update();

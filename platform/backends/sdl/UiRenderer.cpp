@@ -8,6 +8,7 @@
 #include "platform/controls/Joystick.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/UiSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -58,19 +59,6 @@ const engine::Button* buttonAtOrAbove(const engine::UiElement& e) {
 UiRenderer::UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
     : painter_(renderer), sprites_(sprites), texts_(texts) {}
 
-std::vector<UiRenderer::Layer> UiRenderer::layers(const engine::Engine& engine) {
-    std::vector<Layer> out;
-    engine.visitShown([&](engine::GameObject& o) {
-        if (const auto* c = o.getComponent<engine::Canvas>(); c != nullptr && c->isEnabled()) out.push_back({c, {}});
-        if (!out.empty())
-            for (const auto* e : o.getComponents<engine::UiElement>()) out.back().elements.push_back(e);
-        return true;
-    });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
-    return out;
-}
-
 const engine::Canvas* UiRenderer::primaryCanvas(const engine::Engine& engine) {
     const engine::Canvas* best = nullptr;
     engine.visitShown([&](engine::GameObject& o) {
@@ -93,7 +81,7 @@ bool UiRenderer::hasImageVisual(const engine::Button& button) {
 
 void UiRenderer::draw(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed) {
     SDL_SetRenderDrawBlendMode(painter_.renderer(), SDL_BLENDMODE_BLEND);
-    for (const Layer& layer : layers(engine)) {
+    for (const auto& layer : engine.ui().layers()) {
         const Letterbox box = pointerSpace.inner(static_cast<float>(layer.canvas->referenceWidth),
                                                  static_cast<float>(layer.canvas->referenceHeight));
         for (const auto* element : layer.elements) drawElement(*element, box, pressed);

@@ -48,12 +48,6 @@ private:
         bool pressed = false;
         bool disabled = false;
     };
-    struct Layer {
-        const engine::Canvas* canvas;
-        std::vector<const engine::UiElement*> elements;
-    };
-
-    static std::vector<Layer> layers(const engine::Engine& engine);
     static Look lookOf(const engine::UiElement& element, const engine::Button* pressed);
     static bool hasImageVisual(const engine::Button& button);
 
