@@ -26,9 +26,10 @@ void removePrefs(const std::filesystem::path& file, engine::Log& log) {
 }  // namespace
 
 // The engine registers its own component types when it is made; the system's are added here.
-GameSession::GameSession(const Config& config, Settings settings)
-    : settings_(std::move(settings)), engine_(std::make_unique<engine::Engine>(engineOptions(config))) {
+GameSession::GameSession(const Config& config, engine::BuildSettings settings)
+    : engine_(std::make_unique<engine::Engine>(engineOptions(config))) {
     engine::Engine& e = *engine_;
+    e.settings() = std::move(settings);
     if (config.logEcho != nullptr) {
         std::ostream* echo = config.logEcho;
         e.log().setSink([echo](const engine::LogLine& line) {

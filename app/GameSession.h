@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
 
 // One run of the game: the engine with every component type registered, the preference
@@ -29,13 +29,13 @@ public:
         std::ostream* logEcho = nullptr;  // where every log line is also written, if anywhere
     };
 
-    explicit GameSession(const Config& config, Settings settings = {});
+    explicit GameSession(const Config& config, engine::BuildSettings settings = {});
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }
-    const Settings& settings() const { return settings_; }
+    const engine::BuildSettings& settings() const { return engine_->settings(); }
 
     // Boots the game from the start-up scene. False (with the engine's reason) when the
     // scene cannot be read; the running scene is kept.
@@ -55,7 +55,6 @@ public:
     std::function<bool(const std::string& file)> screenshot;
 
 private:
-    Settings settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> releaseAfterFrame_;
 };

@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
-#include "app/Settings.h"
 #include "app/WindowPlay.h"
+#include "platform/engine/BuildSettings.h"
 
 #include <cstdlib>
 
@@ -51,8 +51,8 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     if (!options->headless && !WindowPlay::available())
         return refuse(err, "no window can be opened here; run a script with --headless --script FILE");
 
-    Settings settings;
-    if (!settings.load(options->contentDir / Settings::kFileName, error)) return refuse(err, error);
+    engine::BuildSettings settings;
+    if (!settings.load(options->contentDir / engine::BuildSettings::kFileName, error)) return refuse(err, error);
     for (const auto& [key, value] : options->settings)
         if (!settings.override(key, value, error)) return refuse(err, "--set " + key + ": " + error);
 

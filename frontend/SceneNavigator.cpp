@@ -1,5 +1,6 @@
 #include "frontend/SceneNavigator.h"
 
+#include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "progress/PrefKeys.h"
@@ -10,13 +11,14 @@ constexpr const char* kSplashScene = "Splash";
 constexpr double kSplashDelaySeconds = 0.2;
 constexpr int kFirstRunHelps = 3;
 constexpr int kFirstRunWheelTickets = 1;
+// Used when the app runs without its settings file (tests building an engine directly).
+constexpr const char* kDefaultPackage = "com.example.ghostmaze";
 constexpr const char* kStoreAppPrefix = "market://details?id=";
 constexpr const char* kStoreWebPrefix = "https://play.google.com/store/apps/details?id=";
 }  // namespace
 
 void SceneNavigator::describe(engine::TypeBuilder<SceneNavigator>& t) {
     t.field("scenesNamesHeap", &SceneNavigator::scenesNamesHeap)
-        .field("packageName", &SceneNavigator::packageName)
         .entry("goToScene", &SceneNavigator::goToScene)
         .entry("goBack", &SceneNavigator::goBack)
         .entry("addTicketIfDayPassed", &SceneNavigator::addTicketIfDayPassed);
@@ -84,6 +86,8 @@ void SceneNavigator::addTicketIfDayPassed() {
     prefs.flush();
 }
 
-std::string SceneNavigator::storeAppLink() const { return kStoreAppPrefix + packageName; }
+std::string SceneNavigator::packageName() const { return engine().settings().text("app.package", kDefaultPackage); }
 
-std::string SceneNavigator::storeWebLink() const { return kStoreWebPrefix + packageName; }
+std::string SceneNavigator::storeAppLink() const { return kStoreAppPrefix + packageName(); }
+
+std::string SceneNavigator::storeWebLink() const { return kStoreWebPrefix + packageName(); }

@@ -15,15 +15,14 @@ public:
 
     // Visited scene names, bottom first; the top is the scene on screen.
     std::vector<std::string> scenesNamesHeap;
-    // The store's identifier of the game, behind both store links.
-    std::string packageName = "com.example.ghostmaze";
 
     void goToScene(const std::string& sceneName);
     void goBack();
     // Grants one wheel ticket when a whole day has passed since the last one.
     void addTicketIfDayPassed();
 
-    // The store app's page of the game, and the shareable web page.
+    // The store app's page of the game, and the shareable web page, for the package
+    // identifier of the build setting "app.package".
     std::string storeAppLink() const;
     std::string storeWebLink() const;
 
@@ -34,6 +33,7 @@ protected:
     void started() override;
 
 private:
+    std::string packageName() const;
     void writeFirstRunValues();
     engine::Routine OpenSplashLater();
 

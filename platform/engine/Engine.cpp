@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AudioSystem.h"
+#include "BuildSettings.h"
 #include "ContentError.h"
 #include "ContentLibrary.h"
 #include "Device.h"
@@ -58,6 +59,7 @@ Engine::Engine(Options options)
     : options_(std::move(options)),
       random_(options_.seeded ? options_.seed : std::random_device{}()),
       types_(std::make_unique<TypeRegistry>()),
+      settings_(std::make_unique<BuildSettings>()),
       prefs_(std::make_unique<PreferenceStore>(log_)),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<AudioSystem>()),

@@ -18,6 +18,7 @@
 namespace engine {
 
 class AudioSystem;
+class BuildSettings;
 class ContentLibrary;
 class Device;
 class Input;
@@ -76,6 +77,9 @@ public:
     Device& device() { return *device_; }
     PhysicsWorld& physics() { return *physics_; }
     TypeRegistry& types() { return *types_; }
+    // Build settings of the app (hosts, identifiers, links): empty unless the app fills them.
+    BuildSettings& settings() { return *settings_; }
+    const BuildSettings& settings() const { return *settings_; }
     UiSystem& ui() { return *ui_; }
     const UiSystem& ui() const { return *ui_; }
     ContentLibrary& content() { return *content_; }
@@ -158,6 +162,7 @@ private:
     FrameTime time_;
     double physicsAccumulator_ = 0.0;
     std::unique_ptr<TypeRegistry> types_;
+    std::unique_ptr<BuildSettings> settings_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioSystem> audio_;

@@ -3,6 +3,7 @@
 
 #include "FrontendFixture.h"
 #include "frontend/SceneNavigator.h"
+#include "platform/engine/BuildSettings.h"
 #include "platform/engine/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 #include "progress/TimeStamp.h"
@@ -138,10 +139,13 @@ TEST_F(SceneNavigatorTest, BackBeforeAnySceneWasOpenedIsIgnored) {
     EXPECT_TRUE(loggedText("SceneNavigator: a back request before any scene was opened is ignored"));
 }
 
-TEST_F(SceneNavigatorTest, StoreLinksUseThePackageName) {
+TEST_F(SceneNavigatorTest, StoreLinksUseThePackageOfTheBuildSettings) {
     ASSERT_TRUE(engine().loadSceneNow("startup"));
     EXPECT_EQ(navigator().storeAppLink(), "market://details?id=com.example.ghostmaze");
-    EXPECT_EQ(navigator().storeWebLink(), "https://play.google.com/store/apps/details?id=com.example.ghostmaze");
+    std::string error;
+    ASSERT_TRUE(engine().settings().loadText(R"({"app.package": "org.kids.maze"})", "test", error)) << error;
+    EXPECT_EQ(navigator().storeAppLink(), "market://details?id=org.kids.maze");
+    EXPECT_EQ(navigator().storeWebLink(), "https://play.google.com/store/apps/details?id=org.kids.maze");
 }
 
 TEST_F(SceneNavigatorTest, DailyTicketNeedsAWholeDaySinceTheLastStamp) {

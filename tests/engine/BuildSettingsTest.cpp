@@ -3,27 +3,27 @@
 #include <fstream>
 #include <random>
 
-#include "app/Settings.h"
+#include "platform/engine/BuildSettings.h"
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class BuildSettingsTest : public ::testing::Test {
 protected:
-    SettingsTest() {
+    BuildSettingsTest() {
         std::random_device rd;
         file_ = std::filesystem::temp_directory_path() / ("gm-settings-" + std::to_string(rd()) + ".json");
     }
-    ~SettingsTest() override { std::filesystem::remove(file_); }
-    Settings load(const std::string& text) {
+    ~BuildSettingsTest() override { std::filesystem::remove(file_); }
+    engine::BuildSettings load(const std::string& text) {
         std::ofstream(file_) << text;
-        Settings s;
+        engine::BuildSettings s;
         std::string error;
         EXPECT_TRUE(s.load(file_, error)) << error;
         return s;
     }
     std::string loadError(const std::string& text) {
         std::ofstream(file_) << text;
-        Settings s;
+        engine::BuildSettings s;
         std::string error;
         EXPECT_FALSE(s.load(file_, error));
         return error;
@@ -32,8 +32,8 @@ protected:
     std::filesystem::path file_;
 };
 
-TEST_F(SettingsTest, ReadsAFlatObjectWithReaderDefaults) {
-    const Settings s =
+TEST_F(BuildSettingsTest, ReadsAFlatObjectWithReaderDefaults) {
+    const engine::BuildSettings s =
         load(R"({"mediation.host": "http://a/", "app.number": 7, "ads.scale": 1.5, "unityads.testMode": true})");
     EXPECT_EQ(s.text("mediation.host"), "http://a/");
     EXPECT_EQ(s.integer("app.number"), 7);
@@ -44,18 +44,18 @@ TEST_F(SettingsTest, ReadsAFlatObjectWithReaderDefaults) {
     EXPECT_EQ(s.keys(), (std::vector<std::string>{"ads.scale", "app.number", "mediation.host", "unityads.testMode"}));
 }
 
-TEST_F(SettingsTest, RefusesFilesThatAreNotAFlatObject) {
+TEST_F(BuildSettingsTest, RefusesFilesThatAreNotAFlatObject) {
     EXPECT_NE(loadError("[1, 2]").find("not a JSON object"), std::string::npos);
     EXPECT_NE(loadError("{\"a\": ").find("not a JSON object"), std::string::npos);
     EXPECT_NE(loadError(R"({"ads": {"unit": "x"}})").find("setting \"ads\" must be a text"), std::string::npos);
-    Settings s;
+    engine::BuildSettings s;
     std::string error;
     EXPECT_FALSE(s.load(file_.string() + ".missing", error));
     EXPECT_NE(error.find("cannot open"), std::string::npos);
 }
 
-TEST_F(SettingsTest, OverridesKeepTheKindOfTheFilesValue) {
-    Settings s = load(R"({"host": "http://a/", "number": 1, "scale": 0.5, "test": false})");
+TEST_F(BuildSettingsTest, OverridesKeepTheKindOfTheFilesValue) {
+    engine::BuildSettings s = load(R"({"host": "http://a/", "number": 1, "scale": 0.5, "test": false})");
     const struct {
         const char* key;
         const char* value;

@@ -1,9 +1,11 @@
-#include "app/Settings.h"
+#include "BuildSettings.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/EntryPoints.h"
+#include "EntryPoints.h"
+
+namespace engine {
 
 namespace {
 
@@ -18,7 +20,7 @@ std::string kindName(const nlohmann::json& v) {
 
 }  // namespace
 
-bool Settings::load(const std::filesystem::path& file, std::string& error) {
+bool BuildSettings::load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = file.string() + ": cannot open the settings file";
@@ -26,15 +28,19 @@ bool Settings::load(const std::filesystem::path& file, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    return loadText(text.str(), file.string(), error);
+}
+
+bool BuildSettings::loadText(std::string_view text, const std::string& origin, std::string& error) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
-        error = file.string() + ": the settings are not a JSON object";
+        error = origin + ": the settings are not a JSON object";
         return false;
     }
     std::map<std::string, nlohmann::json, std::less<>> values;
     for (const auto& [key, value] : doc.items()) {
         if (!scalar(value)) {
-            error = file.string() + ": setting \"" + key + "\" must be a text, a number or true/false";
+            error = origin + ": setting \"" + key + "\" must be a text, a number or true/false";
             return false;
         }
         values.emplace(key, value);
@@ -43,7 +49,7 @@ bool Settings::load(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-bool Settings::override(std::string_view key, std::string_view value, std::string& error) {
+bool BuildSettings::override(std::string_view key, std::string_view value, std::string& error) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         error = "unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")";
@@ -54,7 +60,7 @@ bool Settings::override(std::string_view key, std::string_view value, std::strin
         old = std::string(value);
         return true;
     }
-    const nlohmann::json typed = engine::valueFromText(value);
+    const nlohmann::json typed = valueFromText(value);
     const bool fits = old.is_boolean()          ? typed.is_boolean()
                       : old.is_number_integer() ? typed.is_number_integer()
                                                 : typed.is_number();
@@ -67,33 +73,35 @@ bool Settings::override(std::string_view key, std::string_view value, std::strin
     return true;
 }
 
-std::vector<std::string> Settings::keys() const {
+std::vector<std::string> BuildSettings::keys() const {
     std::vector<std::string> out;
     for (const auto& [key, value] : values_) out.push_back(key);
     return out;
 }
 
-const nlohmann::json* Settings::find(std::string_view key) const {
+const nlohmann::json* BuildSettings::find(std::string_view key) const {
     const auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
-std::string Settings::text(std::string_view key, std::string_view defaultValue) const {
+std::string BuildSettings::text(std::string_view key, std::string_view defaultValue) const {
     const nlohmann::json* v = find(key);
     return v != nullptr && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
-long long Settings::integer(std::string_view key, long long defaultValue) const {
+long long BuildSettings::integer(std::string_view key, long long defaultValue) const {
     const nlohmann::json* v = find(key);
     return v != nullptr && v->is_number_integer() ? v->get<long long>() : defaultValue;
 }
 
-double Settings::number(std::string_view key, double defaultValue) const {
+double BuildSettings::number(std::string_view key, double defaultValue) const {
     const nlohmann::json* v = find(key);
     return v != nullptr && v->is_number() ? v->get<double>() : defaultValue;
 }
 
-bool Settings::flag(std::string_view key, bool defaultValue) const {
+bool BuildSettings::flag(std::string_view key, bool defaultValue) const {
     const nlohmann::json* v = find(key);
     return v != nullptr && v->is_boolean() ? v->get<bool>() : defaultValue;
 }
+
+}  // namespace engine

@@ -11,13 +11,17 @@
 // content/settings.json whose values are texts, numbers or true/false. QA overrides any of
 // them on the command line; an override keeps the key's kind, so a typo cannot turn a
 // number into a text unnoticed.
-class Settings {
+namespace engine {
+
+class BuildSettings {
 public:
     static constexpr const char* kFileName = "settings.json";
 
     // Replaces the contents with the file's. On failure (missing, not JSON, not flat)
     // returns false with the reason in `error` and keeps the old contents.
     bool load(const std::filesystem::path& file, std::string& error);
+    // The same from text; `origin` names it in errors.
+    bool loadText(std::string_view text, const std::string& origin, std::string& error);
     // Refuses a key the file does not have and a value of another kind.
     bool override(std::string_view key, std::string_view value, std::string& error);
 
@@ -34,3 +38,5 @@ private:
 
     std::map<std::string, nlohmann::json, std::less<>> values_;
 };
+
+}  // namespace engine
