@@ -27,8 +27,10 @@ void ActionCommands::addTo(CommandTable& t) {
         if (!c.session().start(error)) throw ScriptError::unrunnable(error);
     });
     t.add("screenshot", "FILE", [&c](const Args& a) {
-        if (!c.session().screenshot) throw ScriptError::unrunnable("screenshot needs the window: run without --headless");
-        if (!c.session().screenshot(a.at(0))) throw ScriptError::unrunnable("could not write the screenshot " + a.at(0));
+        if (!c.session().screenshot)
+            throw ScriptError::unrunnable("screenshot needs the window: run without --headless");
+        if (!c.session().screenshot(a.at(0)))
+            throw ScriptError::unrunnable("could not write the screenshot " + a.at(0));
     });
     t.add("load", "SCENE", [&c](const Args& a) {
         std::string error;

@@ -20,9 +20,12 @@ std::filesystem::path userPrefsFile() {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::filesystem::path dir;
-    if (data != nullptr && *data != '\0') dir = data;
-    else if (home != nullptr && *home != '\0') dir = std::filesystem::path(home) / ".local" / "share";
-    else return {};
+    if (data != nullptr && *data != '\0')
+        dir = data;
+    else if (home != nullptr && *home != '\0')
+        dir = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
     dir /= "ghostmaze";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -64,9 +64,10 @@ std::string sceneOf(int objects) {
     std::string s = R"({"objects":[)";
     for (int i = 0; i < objects; ++i) {
         if (i > 0) s += ",";
-        s += R"({"name":"O)" + std::to_string(i) + R"(","position":[)" + std::to_string(i % 20) + ",0," +
-             std::to_string(i / 20) +
-             R"(],"components":[{"type":"Body","bodyType":"Kinematic"},{"type":"CircleCollider","radius":0.4},{"type":"Wanderer"}]})";
+        s +=
+            R"({"name":"O)" + std::to_string(i) + R"(","position":[)" + std::to_string(i % 20) + ",0," +
+            std::to_string(i / 20) +
+            R"(],"components":[{"type":"Body","bodyType":"Kinematic"},{"type":"CircleCollider","radius":0.4},{"type":"Wanderer"}]})";
     }
     return s + "]}";
 }

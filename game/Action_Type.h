@@ -21,8 +21,11 @@ enum class Action_Type : int {
 template <>
 struct engine::EnumNames<Action_Type> {
     static constexpr std::array values{
-        std::pair{Action_Type::LANTERN, "LANTERN"},       std::pair{Action_Type::LIGHTS_ON, "LIGHTS_ON"},
-        std::pair{Action_Type::HIDE_GHOST, "HIDE_GHOST"}, std::pair{Action_Type::MORE_TIME, "MORE_TIME"},
-        std::pair{Action_Type::NULL_, "NULL"},            std::pair{Action_Type::MONEY, "MONEY"},
+        std::pair{Action_Type::LANTERN, "LANTERN"},
+        std::pair{Action_Type::LIGHTS_ON, "LIGHTS_ON"},
+        std::pair{Action_Type::HIDE_GHOST, "HIDE_GHOST"},
+        std::pair{Action_Type::MORE_TIME, "MORE_TIME"},
+        std::pair{Action_Type::NULL_, "NULL"},
+        std::pair{Action_Type::MONEY, "MONEY"},
     };
 };

@@ -34,11 +34,16 @@ const ButtonAction::Keys* ButtonAction::keysOf(Action_Type type) {
     static constexpr Keys kHideGhost{PrefKeys::kNumberHideGhost, PrefKeys::kHideGhostActive};
     static constexpr Keys kMoreTime{PrefKeys::kNumberMoreTime, PrefKeys::kMoreTimeActive};
     switch (type) {
-        case Action_Type::LANTERN: return &kLantern;
-        case Action_Type::LIGHTS_ON: return &kLightsOn;
-        case Action_Type::HIDE_GHOST: return &kHideGhost;
-        case Action_Type::MORE_TIME: return &kMoreTime;
-        default: return nullptr;
+        case Action_Type::LANTERN:
+            return &kLantern;
+        case Action_Type::LIGHTS_ON:
+            return &kLightsOn;
+        case Action_Type::HIDE_GHOST:
+            return &kHideGhost;
+        case Action_Type::MORE_TIME:
+            return &kMoreTime;
+        default:
+            return nullptr;
     }
 }
 

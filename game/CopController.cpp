@@ -23,7 +23,9 @@ void CopController::started() {
                                "\": no radar with a RadarInteractionController; this ghost never notices the player");
 }
 
-controls::SplineFollower* CopController::follower() const { return gameObject().getComponent<controls::SplineFollower>(); }
+controls::SplineFollower* CopController::follower() const {
+    return gameObject().getComponent<controls::SplineFollower>();
+}
 
 // A hidden radar (the ghost is dying in a laser) notices nothing, even a notice it
 // made just before it was hidden.
@@ -61,8 +63,9 @@ void CopController::killPlayer() {
     engine::GameObject* player = engine().findWithTag("Player");
     auto* character = player != nullptr ? player->getComponent<PlayerController>() : nullptr;
     if (character == nullptr) {
-        engine().log().warning("CopController on \"" + gameObject().path() +
-                               "\": noticed the player, but no shown object tagged \"Player\" carries a PlayerController");
+        engine().log().warning(
+            "CopController on \"" + gameObject().path() +
+            "\": noticed the player, but no shown object tagged \"Player\" carries a PlayerController");
         return;
     }
     character->kidDie();

@@ -285,7 +285,8 @@ void GameManager::activeAction(Action_Type action, float time) {
             timer->DisplayTime(timer->timeRemaining);
             MyAnalytic::EventUseTime(levelNumber());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -314,12 +315,24 @@ void GameManager::showPopUpVideoToAction(Action_Type action) {
 void GameManager::DarRecompensa(engine::Component* /*sender*/, const IncentivadoEventArgs& /*args*/) {
     AdPanel->setActive(false);
     switch (actionAdPressed) {
-        case Action_Type::LANTERN: grantHelp(PrefKeys::kNumberLantern, &MyAnalytic::EventAdLantern); break;
-        case Action_Type::LIGHTS_ON: grantHelp(PrefKeys::kNumberLightsOn, &MyAnalytic::EventAdLight); break;
-        case Action_Type::HIDE_GHOST: grantHelp(PrefKeys::kNumberHideGhost, &MyAnalytic::EventAdGhost); break;
-        case Action_Type::MORE_TIME: grantHelp(PrefKeys::kNumberMoreTime, &MyAnalytic::EventAdTime); break;
-        case Action_Type::MONEY: MultiplyReward(); break;
-        default: skipToNextLevel(); break;
+        case Action_Type::LANTERN:
+            grantHelp(PrefKeys::kNumberLantern, &MyAnalytic::EventAdLantern);
+            break;
+        case Action_Type::LIGHTS_ON:
+            grantHelp(PrefKeys::kNumberLightsOn, &MyAnalytic::EventAdLight);
+            break;
+        case Action_Type::HIDE_GHOST:
+            grantHelp(PrefKeys::kNumberHideGhost, &MyAnalytic::EventAdGhost);
+            break;
+        case Action_Type::MORE_TIME:
+            grantHelp(PrefKeys::kNumberMoreTime, &MyAnalytic::EventAdTime);
+            break;
+        case Action_Type::MONEY:
+            MultiplyReward();
+            break;
+        default:
+            skipToNextLevel();
+            break;
     }
 }
 

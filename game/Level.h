@@ -9,5 +9,7 @@ struct Level {
     engine::TemplateRef level;
     LEVEL_TYPE type = LEVEL_TYPE::NORMAL;
 
-    static void describe(engine::RecordBuilder<Level>& r) { r.field("level", &Level::level).field("type", &Level::type); }
+    static void describe(engine::RecordBuilder<Level>& r) {
+        r.field("level", &Level::level).field("type", &Level::type);
+    }
 };

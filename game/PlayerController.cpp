@@ -76,7 +76,8 @@ void PlayerController::warnMissingSceneData() {
         engine().log().warning("PlayerController on \"" + gameObject().path() + "\": " + what);
     };
     if (!thisRigidbody) warn("no physics body on the character; it cannot move");
-    if (gameObject().getComponent<engine::Animator>() == nullptr) warn("no animator; \"Death\" and \"Win\" are not shown");
+    if (gameObject().getComponent<engine::Animator>() == nullptr)
+        warn("no animator; \"Death\" and \"Win\" are not shown");
     if (!joystick_) warn("no joystick named \"Movement\"; the character cannot be steered");
 }
 
@@ -151,8 +152,8 @@ void PlayerController::updateLights() {
         setShown(BigLight, true);
     }
     // Brings the dark level's small lights back once a help's time is over.
-    const bool helpsOff = prefs.getInt(PrefKeys::kLanternIsActivated, 0) == 0 &&
-                          prefs.getInt(PrefKeys::kLightsOnIsActivated, 0) == 0;
+    const bool helpsOff =
+        prefs.getInt(PrefKeys::kLanternIsActivated, 0) == 0 && prefs.getInt(PrefKeys::kLightsOnIsActivated, 0) == 0;
     if (prefs.getInt(PrefKeys::kLightsOff, 0) == 1 && isHidden(FlashLights) && helpsOff) {
         setShown(FlashLights, true);
         setShown(Lantern, false);
@@ -175,7 +176,8 @@ void PlayerController::triggerEntered(engine::Collider& other) {
 
 void PlayerController::contactBegan(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (object.compareTag("Cop") && engine().prefs().getInt(PrefKeys::kHideGhostIsActivated, 0) != 1) die(Death::ByGhost);
+    if (object.compareTag("Cop") && engine().prefs().getInt(PrefKeys::kHideGhostIsActivated, 0) != 1)
+        die(Death::ByGhost);
     if (object.name().find("Puerta") != std::string::npos) playSound(&SoundManager::acPuerta);
 }
 

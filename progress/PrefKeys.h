@@ -5,9 +5,9 @@
 namespace PrefKeys {
 
 // Progress and currency
-inline constexpr const char* kLevel = "level";          // 0-based index of the next level; default 0
-inline constexpr const char* kCoins = "coins";          // coin balance; default 0
-inline constexpr const char* kSampleCoins = "Coins";    // sample reward screen's counter; default 0
+inline constexpr const char* kLevel = "level";        // 0-based index of the next level; default 0
+inline constexpr const char* kCoins = "coins";        // coin balance; default 0
+inline constexpr const char* kSampleCoins = "Coins";  // sample reward screen's counter; default 0
 
 // Helps owned
 inline constexpr const char* kNumberLantern = "NUMBER_LANTERN";

@@ -33,8 +33,8 @@ std::int64_t TimeStamp::localTicks(double epochSeconds, int utcOffsetMinutes) {
 
 std::string TimeStamp::encode(double epochSeconds, int utcOffsetMinutes) {
     // Read as local time, then converted back to UTC for storing.
-    std::int64_t ticks = localTicks(epochSeconds, utcOffsetMinutes) -
-                         static_cast<std::int64_t>(utcOffsetMinutes) * kTicksPerMinute;
+    std::int64_t ticks =
+        localTicks(epochSeconds, utcOffsetMinutes) - static_cast<std::int64_t>(utcOffsetMinutes) * kTicksPerMinute;
     if (ticks < 0) ticks += kTicksCeiling;
     const std::uint64_t bits = (static_cast<std::uint64_t>(ticks) & kTicksMask) | kLocalKindBit;
     return std::to_string(static_cast<std::int64_t>(bits));

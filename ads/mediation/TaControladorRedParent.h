@@ -31,7 +31,7 @@ public:
     // Adapters that describe nothing of their own get the identity fields through this;
     // those that do call it first.
     template <class T>
-        requires std::is_base_of_v<TaControladorRedParent, T>
+    requires std::is_base_of_v<TaControladorRedParent, T>
     static void describe(engine::TypeBuilder<T>& t) {
         t.field("red", &TaControladorRedParent::red)
             .field("nombrePublico", &TaControladorRedParent::nombrePublico)

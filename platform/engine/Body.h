@@ -10,7 +10,8 @@ namespace engine {
 enum class BodyType { Dynamic, Kinematic };
 template <>
 struct EnumNames<BodyType> {
-    static constexpr std::array values{std::pair{BodyType::Dynamic, "Dynamic"}, std::pair{BodyType::Kinematic, "Kinematic"}};
+    static constexpr std::array values{std::pair{BodyType::Dynamic, "Dynamic"},
+                                       std::pair{BodyType::Kinematic, "Kinematic"}};
 };
 
 // A moving body on the floor plane. Dynamic bodies are moved by forces and contacts;

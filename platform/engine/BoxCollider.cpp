@@ -3,7 +3,9 @@
 namespace engine {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
-    t.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    t.field("isTrigger", &BoxCollider::isTrigger)
+        .field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size);
 }
 
 Collider::Outline BoxCollider::outline() const { return {false, size.x * 0.5f, size.z * 0.5f}; }

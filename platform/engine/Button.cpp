@@ -8,7 +8,9 @@ namespace engine {
 
 void Button::describe(TypeBuilder<Button>& t) {
     describeSize(t);
-    t.field("interactable", &Button::interactable).field("onClick", &Button::onClick).entry("click", &Button::clickEntry);
+    t.field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .entry("click", &Button::clickEntry);
 }
 
 bool Button::click() {

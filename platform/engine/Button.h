@@ -17,7 +17,9 @@ struct ClickBinding {
     std::string argument;
 
     static void describe(RecordBuilder<ClickBinding>& r) {
-        r.field("target", &ClickBinding::target).field("call", &ClickBinding::call).field("argument", &ClickBinding::argument);
+        r.field("target", &ClickBinding::target)
+            .field("call", &ClickBinding::call)
+            .field("argument", &ClickBinding::argument);
     }
 };
 

@@ -3,7 +3,9 @@
 namespace engine {
 
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
-    t.field("isTrigger", &CircleCollider::isTrigger).field("center", &CircleCollider::center).field("radius", &CircleCollider::radius);
+    t.field("isTrigger", &CircleCollider::isTrigger)
+        .field("center", &CircleCollider::center)
+        .field("radius", &CircleCollider::radius);
 }
 
 Collider::Outline CircleCollider::outline() const { return {true, radius, radius}; }

@@ -41,7 +41,8 @@ GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& roots, std::s
 // Paths while a scene is read: its own new roots first, then the kept objects.
 class StagedContext : public LoadContext {
 public:
-    StagedContext(Engine& engine, const std::vector<std::unique_ptr<GameObject>>& staged) : engine_(engine), staged_(staged) {}
+    StagedContext(Engine& engine, const std::vector<std::unique_ptr<GameObject>>& staged)
+        : engine_(engine), staged_(staged) {}
     GameObject* object(std::string_view path) const override {
         if (GameObject* o = findIn(staged_, path)) return o;
         return engine_.find(path);
@@ -91,8 +92,10 @@ bool Engine::isAdopted(const GameObject& object) const {
 void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject& o = *object;
     o.parent_ = parent;
-    if (parent != nullptr) parent->children_.push_back(std::move(object));
-    else roots_.push_back(std::move(object));
+    if (parent != nullptr)
+        parent->children_.push_back(std::move(object));
+    else
+        roots_.push_back(std::move(object));
     auto mark = [](GameObject& g, bool live, auto& self) -> void {
         g.live_ = live;
         for (const auto& c : g.children_) self(*c, live, self);
@@ -290,7 +293,8 @@ void Engine::runPendingStarts() {
 
 void Engine::runPhysics() {
     physicsAccumulator_ += time_.deltaTime;
-    for (int steps = 0; physicsAccumulator_ + 1e-6 >= FrameTime::kFixedStep && steps < kMaxPhysicsStepsPerFrame; ++steps) {
+    for (int steps = 0; physicsAccumulator_ + 1e-6 >= FrameTime::kFixedStep && steps < kMaxPhysicsStepsPerFrame;
+         ++steps) {
         physicsAccumulator_ -= FrameTime::kFixedStep;
         time_.inPhysicsStep = true;
         const std::size_t n = ticking_.size();

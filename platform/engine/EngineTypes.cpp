@@ -5,11 +5,11 @@
 #include "Body.h"
 #include "Button.h"
 #include "Camera.h"
+#include "Canvas.h"
 #include "Collider.h"
+#include "Image.h"
 #include "Light.h"
 #include "ShapeRenderer.h"
-#include "Canvas.h"
-#include "Image.h"
 #include "Text.h"
 #include "TypeRegistry.h"
 

@@ -130,15 +130,19 @@ std::string FieldCodec<TemplateRef>::print(const TemplateRef& v) { return v ? v.
 void FieldCodec<EasingCurve>::read(const nlohmann::json& j, EasingCurve& out, const LoadContext&) {
     if (j.is_string()) {
         const auto& name = j.get_ref<const std::string&>();
-        if (name == "linear") out = EasingCurve::linear();
-        else if (name == "easeInOut") out = EasingCurve::easeInOut();
-        else throwExpected("\"linear\", \"easeInOut\" or a list of keys", j);
+        if (name == "linear")
+            out = EasingCurve::linear();
+        else if (name == "easeInOut")
+            out = EasingCurve::easeInOut();
+        else
+            throwExpected("\"linear\", \"easeInOut\" or a list of keys", j);
         return;
     }
     if (!j.is_array() || j.empty()) throwExpected("a list of keys [time, value, inTangent?, outTangent?]", j);
     std::vector<EasingCurve::Key> keys;
     for (const auto& k : j) {
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) throwExpected("a key [time, value, inTangent?, outTangent?]", k);
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            throwExpected("a key [time, value, inTangent?, outTangent?]", k);
         EasingCurve::Key key{numberAt(k, 0), numberAt(k, 1)};
         if (k.size() == 4) {
             key.inTangent = numberAt(k, 2);

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <concepts>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -43,7 +43,9 @@ template <class T>
 class RecordBuilder;
 
 template <class T>
-concept Record = requires(RecordBuilder<T>& b) { T::describe(b); };
+concept Record = requires(RecordBuilder<T>& b) {
+    T::describe(b);
+};
 
 std::string printFloat(double value);
 [[noreturn]] void throwExpected(std::string_view what, const nlohmann::json& got);
@@ -108,12 +110,14 @@ GameObject* readObjectPath(const nlohmann::json& j, const LoadContext& ctx);
 
 template <>
 struct FieldCodec<Ref<GameObject>> {
-    static void read(const nlohmann::json& j, Ref<GameObject>& out, const LoadContext& ctx) { out = readObjectPath(j, ctx); }
+    static void read(const nlohmann::json& j, Ref<GameObject>& out, const LoadContext& ctx) {
+        out = readObjectPath(j, ctx);
+    }
     static std::string print(const Ref<GameObject>& v) { return v ? v->path() : "null"; }
 };
 
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct FieldCodec<Ref<T>> {
     static void read(const nlohmann::json& j, Ref<T>& out, const LoadContext& ctx) {
         GameObject* object = readObjectPath(j, ctx);
@@ -122,14 +126,15 @@ struct FieldCodec<Ref<T>> {
             return;
         }
         T* component = object->getComponent<T>();
-        if (component == nullptr) throw ContentError("object \"" + object->path() + "\" has no component of the field's type");
+        if (component == nullptr)
+            throw ContentError("object \"" + object->path() + "\" has no component of the field's type");
         out = component;
     }
     static std::string print(const Ref<T>& v) { return v ? v->gameObject().path() : "null"; }
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void read(const nlohmann::json& j, E& out, const LoadContext&) {
         if (j.is_number_integer()) {

@@ -9,9 +9,9 @@ namespace engine {
 struct FrameTime {
     static constexpr float kFixedStep = 0.02f;
 
-    float deltaTime = 0.0f;          // scaled duration of the current frame
+    float deltaTime = 0.0f;  // scaled duration of the current frame
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;               // scaled seconds since boot
+    double time = 0.0;  // scaled seconds since boot
     double unscaledTime = 0.0;
     float timeScale = 1.0f;
     std::int64_t frameCount = 0;

@@ -22,8 +22,10 @@ void GameObject::setActive(bool on) {
     activeSelf_ = on;
     // Objects still being built (not yet adopted) get their hooks on adoption.
     if (!parentShown || !engine_.isAdopted(*this)) return;
-    if (on) Lifecycle::shown(*this);
-    else Lifecycle::hidden(*this);
+    if (on)
+        Lifecycle::shown(*this);
+    else
+        Lifecycle::hidden(*this);
 }
 
 GameObject* GameObject::child(std::string_view name) const {
@@ -42,9 +44,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
-std::string GameObject::path() const {
-    return parent_ != nullptr ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ != nullptr ? parent_->path() + "/" + name_ : name_; }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     const Component& c = *component;

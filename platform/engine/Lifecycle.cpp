@@ -70,8 +70,10 @@ void Lifecycle::hidden(GameObject& object) {
 
 void Lifecycle::toggled(Component& c) {
     if (!c.createdDone_ || !c.gameObject().activeInHierarchy()) return;
-    if (c.enabled_) turnOn(c);
-    else turnOff(c);
+    if (c.enabled_)
+        turnOn(c);
+    else
+        turnOff(c);
 }
 
 void Lifecycle::start(Component& c) {

@@ -22,7 +22,10 @@ public:
     float range = 3.0f;
 
     static void describe(TypeBuilder<Light>& t) {
-        t.field("kind", &Light::kind).field("color", &Light::color).field("intensity", &Light::intensity).field("range", &Light::range);
+        t.field("kind", &Light::kind)
+            .field("color", &Light::color)
+            .field("intensity", &Light::intensity)
+            .field("range", &Light::range);
     }
 };
 

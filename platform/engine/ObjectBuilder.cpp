@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale", "components", "children",
-                                              "template"};
+const std::vector<std::string> kObjectKeys = {"name",  "tag",        "active",   "position", "rotation",
+                                              "scale", "components", "children", "template"};
 
 Vec3 vec3At(const nlohmann::json& j, const std::string& where, const char* key) {
     const auto& v = j[key];
@@ -47,8 +47,9 @@ void ObjectBuilder::applyTransform(GameObject& target, const nlohmann::json& obj
     }
 }
 
-std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& object, GameObject* parent, const std::string& file,
-                                                       GameObject* templateRoot, const std::string& pathPrefix) {
+std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& object, GameObject* parent,
+                                                       const std::string& file, GameObject* templateRoot,
+                                                       const std::string& pathPrefix) {
     if (!object.is_object() || !object.contains("name") || !object["name"].is_string())
         throw ContentError(file + ": " + (pathPrefix.empty() ? "<root>" : pathPrefix) + ": an object needs a \"name\"");
     const std::string name = object["name"].get<std::string>();
@@ -105,7 +106,8 @@ void ObjectBuilder::addComponents(GameObject& target, const nlohmann::json& list
         nlohmann::json fields = entry;
         fields.erase(typeKey);
         if (fields.contains("enabled")) {
-            if (!fields["enabled"].is_boolean()) throw ContentError(where + ": " + typeName + ".enabled must be true or false");
+            if (!fields["enabled"].is_boolean())
+                throw ContentError(where + ": " + typeName + ".enabled must be true or false");
             component.enabled_ = fields["enabled"].get<bool>();
             fields.erase("enabled");
         }

@@ -45,8 +45,8 @@ private:
 
     std::unique_ptr<GameObject> buildObject(const nlohmann::json& object, GameObject* parent, const std::string& file,
                                             GameObject* templateRoot, const std::string& pathPrefix);
-    void addComponents(GameObject& target, const nlohmann::json& list, const std::string& file, GameObject* templateRoot,
-                       const std::string& objectPath);
+    void addComponents(GameObject& target, const nlohmann::json& list, const std::string& file,
+                       GameObject* templateRoot, const std::string& objectPath);
     void applyTransform(GameObject& target, const nlohmann::json& object, const std::string& where);
 
     Engine& engine_;

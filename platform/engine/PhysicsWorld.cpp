@@ -95,8 +95,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
     static b2Body* sim(const Body& body) { return static_cast<b2Body*>(body.handle_); }
     static Slot* slotOf(const Collider& c) { return static_cast<Slot*>(c.handle_); }
     // Box2D offers no const access to user data.
-    static Slot* slotOf(const b2Fixture* f) { return reinterpret_cast<Slot*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
-    static Body* bodyOf(const b2Body* b) { return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer); }
+    static Slot* slotOf(const b2Fixture* f) {
+        return reinterpret_cast<Slot*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    }
+    static Body* bodyOf(const b2Body* b) {
+        return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+    }
     static bool engineKinematic(const b2Body* b) {
         const Body* body = bodyOf(b);
         return body != nullptr && body->applied_.bodyType == BodyType::Kinematic;
@@ -120,7 +124,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
             warned = false;
             return true;
         }
-        if (!warned) engine.log().warning("physics: \"" + o.path() + "\" has a position or rotation that is not a number; its last good one is kept");
+        if (!warned)
+            engine.log().warning("physics: \"" + o.path() +
+                                 "\" has a position or rotation that is not a number; its last good one is kept");
         warned = true;
         return false;
     }
@@ -129,12 +135,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     void sanitize(Body& b) {
         if (!(b.mass > 0.0f) || !std::isfinite(b.mass)) {
-            engine.log().warning("physics: Body on \"" + b.gameObject().path() + "\" has a mass of " + std::to_string(b.mass) + "; using 1");
+            engine.log().warning("physics: Body on \"" + b.gameObject().path() + "\" has a mass of " +
+                                 std::to_string(b.mass) + "; using 1");
             b.mass = 1.0f;
         }
         auto damping = [&](float& v, const char* name) {
             if (v >= 0.0f && std::isfinite(v)) return;
-            engine.log().warning("physics: Body on \"" + b.gameObject().path() + "\" has a negative or invalid " + name + "; using 0");
+            engine.log().warning("physics: Body on \"" + b.gameObject().path() + "\" has a negative or invalid " +
+                                 name + "; using 0");
             v = 0.0f;
         };
         damping(b.linearDamping, "linearDamping");
@@ -239,9 +247,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     void reportDegenerate(const Slot& slot, const Shape& s) {
         if (s.degenerate)
-            engine.log().warning("physics: collider on \"" + slot.collider->gameObject().path() +
-                                 "\" has a size, scale or offset that is zero, negative or not a number; it is simulated as " +
-                                 std::to_string(kMinExtent) + " across");
+            engine.log().warning(
+                "physics: collider on \"" + slot.collider->gameObject().path() +
+                "\" has a size, scale or offset that is zero, negative or not a number; it is simulated as " +
+                std::to_string(kMinExtent) + " across");
     }
 
     static void setCircle(b2CircleShape& circle, const Shape& s) {
@@ -288,8 +297,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         }
         b2PolygonShape box;
         b2CircleShape circle;
-        if (shape.circle) setCircle(circle, shape);
-        else setBox(box, shape);
+        if (shape.circle)
+            setCircle(circle, shape);
+        else
+            setBox(box, shape);
         b2FixtureDef def;
         def.shape = shape.circle ? static_cast<const b2Shape*>(&circle) : &box;
         def.density = 1.0f;
@@ -306,8 +317,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (shape.same(slot.built)) return;
         if (shape.degenerate && !slot.built.degenerate) reportDegenerate(slot, shape);
         b2Shape* s = slot.fixture->GetShape();
-        if (shape.circle) setCircle(*static_cast<b2CircleShape*>(s), shape);
-        else setBox(*static_cast<b2PolygonShape*>(s), shape);
+        if (shape.circle)
+            setCircle(*static_cast<b2CircleShape*>(s), shape);
+        else
+            setBox(*static_cast<b2PolygonShape*>(s), shape);
         slot.fixture->SetSensor(shape.trigger);
         // Re-placing the carrier refreshes the fixture's broad-phase box at once.
         b2Body* carrier = slot.fixture->GetBody();
@@ -389,8 +402,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
             if (!live()) return;
             Component* c = target.get();
             if (c == nullptr || !Lifecycle::isOn(*c)) continue;
-            if (trigger) Lifecycle::triggerEntered(*c, *other);
-            else Lifecycle::contactBegan(*c, *other);
+            if (trigger)
+                Lifecycle::triggerEntered(*c, *other);
+            else
+                Lifecycle::contactBegan(*c, *other);
         }
     }
 
@@ -465,7 +480,9 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec3 from, Vec3 to, bool includeTrig
     impl_->world.RayCast(&nearest, a, b);
     if (nearest.fixture() == nullptr) return std::nullopt;
     const float f = nearest.fraction();
-    return RayHit{Impl::slotOf(nearest.fixture())->collider, {nearest.point().x, from.y + (to.y - from.y) * f, nearest.point().y}, f};
+    return RayHit{Impl::slotOf(nearest.fixture())->collider,
+                  {nearest.point().x, from.y + (to.y - from.y) * f, nearest.point().y},
+                  f};
 }
 
 void PhysicsWorld::teleport(Body& body) {

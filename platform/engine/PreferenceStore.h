@@ -42,8 +42,8 @@ public:
 
     // Writes "<file>.tmp", syncs it, renames it over the file and syncs the folder, so the file
     // always holds one complete state. On failure an error is logged, false is returned and the
-    // store stays dirty; a failure before the rename leaves the old file as it was. Strings that are not valid UTF-8 have the bad bytes replaced
-    // with U+FFFD, since JSON cannot hold them.
+    // store stays dirty; a failure before the rename leaves the old file as it was. Strings that are not valid UTF-8
+    // have the bad bytes replaced with U+FFFD, since JSON cannot hold them.
     bool flush();
     // True after any write since the last successful flush.
     bool dirty() const { return dirty_; }

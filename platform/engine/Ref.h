@@ -16,8 +16,7 @@ public:
         if (target_ != nullptr) life_ = target_->lifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }
     explicit operator bool() const { return get() != nullptr; }

@@ -42,10 +42,14 @@ bool RoutineScheduler::due(const Entry& entry) const {
     const FrameTime& t = engine_.time();
     if (t.frameCount <= w.suspendedAtFrame) return false;
     switch (w.kind) {
-        case WaitCondition::Kind::NextFrame: return true;
-        case WaitCondition::Kind::GameTime: return t.time + 1e-9 >= w.until;
-        case WaitCondition::Kind::RealTime: return t.unscaledTime + 1e-9 >= w.until;
-        case WaitCondition::Kind::Predicate: return !w.predicate || w.predicate();
+        case WaitCondition::Kind::NextFrame:
+            return true;
+        case WaitCondition::Kind::GameTime:
+            return t.time + 1e-9 >= w.until;
+        case WaitCondition::Kind::RealTime:
+            return t.unscaledTime + 1e-9 >= w.until;
+        case WaitCondition::Kind::Predicate:
+            return !w.predicate || w.predicate();
     }
     return true;
 }
@@ -61,7 +65,8 @@ bool RoutineScheduler::resume(std::size_t index) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& ex) {
-            engine_.reportError("a timed step of \"" + (e.ownerRef ? e.ownerRef->gameObject().path() : std::string("?")) +
+            engine_.reportError("a timed step of \"" +
+                                (e.ownerRef ? e.ownerRef->gameObject().path() : std::string("?")) +
                                 "\" threw: " + ex.what());
         } catch (...) {
             engine_.reportError("a timed step threw an unknown exception");
@@ -104,7 +109,8 @@ void RoutineScheduler::resumeDue() {
 }
 
 std::size_t RoutineScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle; }));
 }
 
 }  // namespace engine

@@ -49,13 +49,13 @@ public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class V, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    TypeBuilder& field(std::string name, V Owner::*member) {
-        info_.fields.push_back({std::move(name),
-                                [member](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
-                                    FieldCodec<V>::read(j, static_cast<T&>(c).*member, ctx);
-                                },
-                                [member](const Component& c) { return FieldCodec<V>::print(static_cast<const T&>(c).*member); }});
+    requires std::is_base_of_v<Owner, T> TypeBuilder& field(std::string name, V Owner::*member) {
+        info_.fields.push_back(
+            {std::move(name),
+             [member](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+                 FieldCodec<V>::read(j, static_cast<T&>(c).*member, ctx);
+             },
+             [member](const Component& c) { return FieldCodec<V>::print(static_cast<const T&>(c).*member); }});
         return *this;
     }
 
@@ -75,8 +75,7 @@ public:
     }
 
     template <class Owner>
-        requires std::is_base_of_v<Owner, T>
-    TypeBuilder& entry(std::string name, void (Owner::*method)()) {
+    requires std::is_base_of_v<Owner, T> TypeBuilder& entry(std::string name, void (Owner::*method)()) {
         info_.entryPoints.push_back(
             {std::move(name), false,
              [method](Component& c, const nlohmann::json*, const LoadContext&) { (static_cast<T&>(c).*method)(); }});
@@ -84,15 +83,14 @@ public:
     }
 
     template <class Owner, class Arg>
-        requires std::is_base_of_v<Owner, T>
-    TypeBuilder& entry(std::string name, void (Owner::*method)(Arg)) {
+    requires std::is_base_of_v<Owner, T> TypeBuilder& entry(std::string name, void (Owner::*method)(Arg)) {
         using Value = std::decay_t<Arg>;
-        info_.entryPoints.push_back({std::move(name), true,
-                                     [method](Component& c, const nlohmann::json* arg, const LoadContext& ctx) {
-                                         Value value{};
-                                         if (arg != nullptr) FieldCodec<Value>::read(*arg, value, ctx);
-                                         (static_cast<T&>(c).*method)(value);
-                                     }});
+        info_.entryPoints.push_back(
+            {std::move(name), true, [method](Component& c, const nlohmann::json* arg, const LoadContext& ctx) {
+                 Value value{};
+                 if (arg != nullptr) FieldCodec<Value>::read(*arg, value, ctx);
+                 (static_cast<T&>(c).*method)(value);
+             }});
         return *this;
     }
 
@@ -101,7 +99,9 @@ private:
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+    T::describe(b);
+};
 
 // Every component type that scene data may name, by name and by C++ type.
 class TypeRegistry {

@@ -37,7 +37,8 @@ std::vector<UiSystem::Layer> UiSystem::layers() const {
         layer->elements.insert(layer->elements.end(), elements.begin(), elements.end());
         return true;
     });
-    std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
     return out;
 }
 

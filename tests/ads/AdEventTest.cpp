@@ -19,7 +19,8 @@ protected:
 
     // A handler that notes its label and the network it was told about.
     AdEvent<IncentivadoEventArgs>::Handler note(const std::string& label) {
-        return [this, label](engine::Component*, const IncentivadoEventArgs& a) { calls.push_back(label + ":" + a.Red); };
+        return
+            [this, label](engine::Component*, const IncentivadoEventArgs& a) { calls.push_back(label + ":" + a.Red); };
     }
     void raise(const std::string& red = "Admob") {
         IncentivadoEventArgs args;

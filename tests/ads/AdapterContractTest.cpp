@@ -67,7 +67,8 @@ TEST_F(AdapterContractTest, AdapterReportsReachTheScreensThroughTheController) {
     FakeAdapter& adapter = engine().createObject("Adapter").addComponent<FakeAdapter>();
     std::vector<std::string> heard;
     controller.OnIncentivadoCargado.add(screen, [&](auto*, const auto& a) { heard.push_back("cargado " + a.Red); });
-    controller.DarRecompensaIncentivado.add(screen, [&](auto*, const auto& a) { heard.push_back("recompensa " + a.Red); });
+    controller.DarRecompensaIncentivado.add(screen,
+                                            [&](auto*, const auto& a) { heard.push_back("recompensa " + a.Red); });
     controller.OnInterstitialOpened.add(screen, [&](auto*, const auto& a) { heard.push_back("abierto " + a.Red); });
     controller.OnInterstitialClosed.add(screen, [&](auto*, const auto& a) { heard.push_back("cerrado " + a.Red); });
 

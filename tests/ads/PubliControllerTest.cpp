@@ -33,10 +33,14 @@ protected:
 
     void listenToAll() {
         auto rewarded = [this](const std::string& name) {
-            return [this, name](engine::Component* s, const IncentivadoEventArgs& a) { heard.push_back({name, s, a.Red}); };
+            return [this, name](engine::Component* s, const IncentivadoEventArgs& a) {
+                heard.push_back({name, s, a.Red});
+            };
         };
         auto interstitial = [this](const std::string& name) {
-            return [this, name](engine::Component* s, const InterstitialEventArgs& a) { heard.push_back({name, s, a.Red}); };
+            return [this, name](engine::Component* s, const InterstitialEventArgs& a) {
+                heard.push_back({name, s, a.Red});
+            };
         };
         controller.OnIncentivadoCargado.add(screen, rewarded("OnIncentivadoCargado"));
         controller.DarRecompensaIncentivado.add(screen, rewarded("DarRecompensaIncentivado"));
@@ -92,20 +96,25 @@ TEST_P(PubliControllerReportTest, RaisesItsEventWithTheReportedKey) {
     EXPECT_EQ(sdk::AppEvents::take(), c.analytics);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, PubliControllerReportTest,
-    ::testing::Values(
-        ReportCase{"InterstitialOpened", "OnInterstitialOpened", "aaa PubliController-94: Interstitial Abierto: Admob",
-                   {"SHOW_INTER"}},
-        ReportCase{"InterstitialCerrado", "OnInterstitialClosed", std::nullopt, {}},
-        ReportCase{"IncentivadoCargado", "OnIncentivadoCargado", "aaa PubliController-98: Incentivado Cargado: Admob",
-                   {}},
-        ReportCase{"RecompensaIncentivado", "DarRecompensaIncentivado", "aaa PubliController-88: Dar recompensa: Admob",
-                   {}}),
-    [](const auto& param) { return param.param.entry; });
+INSTANTIATE_TEST_SUITE_P(Reports, PubliControllerReportTest,
+                         ::testing::Values(ReportCase{"InterstitialOpened",
+                                                      "OnInterstitialOpened",
+                                                      "aaa PubliController-94: Interstitial Abierto: Admob",
+                                                      {"SHOW_INTER"}},
+                                           ReportCase{"InterstitialCerrado", "OnInterstitialClosed", std::nullopt, {}},
+                                           ReportCase{"IncentivadoCargado",
+                                                      "OnIncentivadoCargado",
+                                                      "aaa PubliController-98: Incentivado Cargado: Admob",
+                                                      {}},
+                                           ReportCase{"RecompensaIncentivado",
+                                                      "DarRecompensaIncentivado",
+                                                      "aaa PubliController-88: Dar recompensa: Admob",
+                                                      {}}),
+                         [](const auto& param) { return param.param.entry; });
 
 TEST_F(PubliControllerTest, ReportsWithoutSubscribersHaveNoEffectAndNoError) {
-    for (const char* entry : {"InterstitialOpened", "InterstitialCerrado", "IncentivadoCargado", "RecompensaIncentivado"})
+    for (const char* entry :
+         {"InterstitialOpened", "InterstitialCerrado", "IncentivadoCargado", "RecompensaIncentivado"})
         report(entry, "Nuestra");
 
     for (const auto& line : engine().log().captured()) EXPECT_EQ(line.level, engine::LogLevel::Debug) << line.text;

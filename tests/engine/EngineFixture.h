@@ -31,9 +31,7 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    void writeFile(const std::string& relative, const std::string& text) {
-        std::ofstream(dir_ / relative) << text;
-    }
+    void writeFile(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
     void frames(int n) { engine_->stepFrames(n, 1.0f / 60.0f); }
     bool logged(const std::string& part) const {
         for (const auto& line : engine_->log().captured())

@@ -5,9 +5,9 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/engine/ContentLibrary.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ public:
     bool throwInFrame = false;
 
     static void describe(engine::TypeBuilder<Recorder>& t) {
-        t.field("label", &Recorder::label).field("throwInFrame", &Recorder::throwInFrame).entry("poke", &Recorder::poke);
+        t.field("label", &Recorder::label)
+            .field("throwInFrame", &Recorder::throwInFrame)
+            .entry("poke", &Recorder::poke);
     }
     void poke() { note("poke"); }
 
@@ -83,8 +85,9 @@ TEST_F(LifecycleTest, SceneLoadRunsCreatedEnabledThenHandlersThenStartsThenFrame
 
     ASSERT_TRUE(engine().loadSceneNow("One"));
     frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"A.created", "A.enabled", "B.created", "B.enabled", "loaded One", "K.started",
-                                               "A.started", "B.started", "K.frame", "A.frame", "B.frame"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A.created", "A.enabled", "B.created", "B.enabled", "loaded One", "K.started",
+                                        "A.started", "B.started", "K.frame", "A.frame", "B.frame"}));
 
     calls.clear();
     engine().loadScene("Two");
@@ -205,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSceneCase{"UnknownComponent", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
                      "X: unknown component type \"Nope\""},
         BadSceneCase{"NotJson", R"({"objects": [)", "not valid JSON"},
-        BadSceneCase{"MissingTemplate", R"({"objects": [{"name": "X", "template": "Ghost"}]})", "Ghost.json: cannot open"}),
+        BadSceneCase{"MissingTemplate", R"({"objects": [{"name": "X", "template": "Ghost"}]})",
+                     "Ghost.json: cannot open"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

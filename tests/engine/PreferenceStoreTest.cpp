@@ -27,9 +27,7 @@ using engine::LogLevel;
 using engine::PreferenceStore;
 using Entries = std::vector<std::pair<std::string, PreferenceStore::Value>>;
 
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -89,13 +87,10 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopen) {
 
     PreferenceStore reopened(log_);
     reopened.open(file_);
-    const Entries expected = {{"Coins", -1},
-                              {"coins", 5},
-                              {"empty", std::string()},
-                              {"max", highest},
-                              {"min", lowest},
-                              {"name", std::string("Zo\u00eb \"ghost\"\n\t\\ \u2603")},
-                              {"swap", 9}};
+    const Entries expected = {
+        {"Coins", -1},    {"coins", 5},    {"empty", std::string()},
+        {"max", highest}, {"min", lowest}, {"name", std::string("Zo\u00eb \"ghost\"\n\t\\ \u2603")},
+        {"swap", 9}};
     EXPECT_EQ(reopened.entries(), expected);
     EXPECT_FALSE(reopened.dirty());
     EXPECT_EQ(reopened.file(), file_);

@@ -58,7 +58,9 @@ protected:
         return action;
     }
 
-    static engine::Button& buttonOf(ButtonAction& action) { return *action.gameObject().getComponent<engine::Button>(); }
+    static engine::Button& buttonOf(ButtonAction& action) {
+        return *action.gameObject().getComponent<engine::Button>();
+    }
     static bool clickable(ButtonAction& action) { return buttonOf(action).canClick(); }
     static bool clockShown(ButtonAction& action) { return action.timeImage->gameObject().activeSelf(); }
     static const std::string& label(ButtonAction& action) { return action.numberItemsText->text; }
@@ -231,6 +233,7 @@ TEST_P(ButtonActionNoHelpKindTest, NeitherSpendsNorReadsACount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ButtonActionNoHelpKindTest,
-                         ::testing::Values(static_cast<int>(Action_Type::NULL_), static_cast<int>(Action_Type::MONEY), 9));
+                         ::testing::Values(static_cast<int>(Action_Type::NULL_), static_cast<int>(Action_Type::MONEY),
+                                           9));
 
 }  // namespace

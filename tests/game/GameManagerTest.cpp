@@ -36,8 +36,10 @@ namespace {
 std::string helpButton(const std::string& name) {
     const std::string path = "Helps/" + name;
     return R"({"name": ")" + name + R"(", "components": [{"type": "Button"},
-        {"type": "ButtonAction", "time_seconds": 5, "timeImage": ")" + path + R"(/Clock",
-         "baseNumberImg": ")" + path + R"(/Badge", "numberItemsText": ")" + path + R"(/Count"}],
+        {"type": "ButtonAction", "time_seconds": 5, "timeImage": ")" +
+           path + R"(/Clock",
+         "baseNumberImg": ")" +
+           path + R"(/Badge", "numberItemsText": ")" + path + R"(/Count"}],
       "children": [{"name": "Clock", "active": false, "components": [{"type": "Image"}]},
                    {"name": "Badge", "components": [{"type": "Image"}]},
                    {"name": "Count", "components": [{"type": "Text"}]}]})";
@@ -46,7 +48,8 @@ std::string helpButton(const std::string& name) {
 // The game scene as authored, around the list of levels.
 std::string gameScene(const std::string& levels) {
     return R"({"objects": [
-      {"name": "Game Manager", "components": [{"type": "GameManager", "Levels": )" + levels + R"(,
+      {"name": "Game Manager", "components": [{"type": "GameManager", "Levels": )" +
+           levels + R"(,
         "Lights": "Lights", "JoystickCanvas": "JoystickCanvas", "Joystick": "JoystickCanvas/Movement",
         "AdPanel": "AdPanel", "skipButton": "LevelFailedMenu/Skip",
         "btnHelpTime": "Helps/Time", "btnHelpGhosts": "Helps/Ghosts",
@@ -59,7 +62,8 @@ std::string gameScene(const std::string& levels) {
       {"name": "JoystickCanvas", "children": [{"name": "Movement", "components": [{"type": "Joystick"}]}]},
       {"name": "AdPanel", "active": false},
       {"name": "Helps", "children": [)" +
-           helpButton("Time") + "," + helpButton("Ghosts") + "," + helpButton("Lantern") + "," + helpButton("Light") + R"(]},
+           helpButton("Time") + "," + helpButton("Ghosts") + "," + helpButton("Lantern") + "," + helpButton("Light") +
+           R"(]},
       {"name": "LevelCompletedMenu", "active": false, "children": [
         {"name": "Reward", "components": [{"type": "Text"}]},
         {"name": "Multiply", "components": [{"type": "Button"}],
@@ -72,8 +76,7 @@ std::string gameScene(const std::string& levels) {
     ]})";
 }
 
-constexpr const char* kTwoLevels =
-    R"([{"level": "Plain", "type": "NORMAL"}, {"level": "Haunted", "type": "NORMAL"}])";
+constexpr const char* kTwoLevels = R"([{"level": "Plain", "type": "NORMAL"}, {"level": "Haunted", "type": "NORMAL"}])";
 
 // A game scene over throw-away content, with the long-lived mediation controller and
 // sound manager that the level manager talks to.
@@ -227,7 +230,8 @@ TEST_P(GameManagerTypeTest, ShowsTheHelpsAndSettingsOfTheLevelsType) {
     EXPECT_EQ(pref(PrefKeys::kLightsOff), GetParam().lightsOff);
     for (const char* name : {"Time", "Ghosts", "Lantern", "Light"}) {
         const auto& expected = GetParam().buttonsShown;
-        EXPECT_EQ(shown(std::string("Helps/") + name), std::find(expected.begin(), expected.end(), name) != expected.end())
+        EXPECT_EQ(shown(std::string("Helps/") + name),
+                  std::find(expected.begin(), expected.end(), name) != expected.end())
             << name;
     }
     EXPECT_EQ(shown("Lights"), GetParam().lightsShown);
@@ -239,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypeCase{R"([{"level": "Plain", "type": "NORMAL"}])", {}, true, false, 0},
                       TypeCase{R"([{"level": "Haunted", "type": "NORMAL"}])", {"Ghosts"}, true, false, 0},
                       TypeCase{R"([{"level": "Plain", "type": "DARK"}])", {"Lantern", "Light"}, false, false, 1},
-                      TypeCase{R"([{"level": "Haunted", "type": "DARK"}])", {"Ghosts", "Lantern", "Light"}, false, false, 1},
+                      TypeCase{
+                          R"([{"level": "Haunted", "type": "DARK"}])", {"Ghosts", "Lantern", "Light"}, false, false, 1},
                       TypeCase{R"([{"level": "Plain", "type": "TIME"}])", {"Time"}, true, true, 0}));
 
 TEST_F(GameManagerTest, DrawsOneBaseRewardFromFortyToFiftyNine) {

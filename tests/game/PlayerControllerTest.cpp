@@ -270,13 +270,12 @@ TEST_F(PlayerControllerTest, LightsFollowTheHelpFlags) {
         bool flash, lanternShown, big;
     };
     const Step steps[] = {
-        {1, 0, 0, true, false, false},   // dark level: small lights from the first frame
-        {1, 1, 0, false, true, false},   // lantern help
-        {1, 0, 0, true, false, false},   // its time is over: small lights back
-        {1, 0, 1, false, false, true},   // lights-on help
-        {1, 0, 0, true, false, false},
-        {0, 1, 0, false, true, false},   // a lit level with the lantern
-        {0, 0, 0, false, true, false},   // nothing brings small lights to a lit level
+        {1, 0, 0, true, false, false},                                 // dark level: small lights from the first frame
+        {1, 1, 0, false, true, false},                                 // lantern help
+        {1, 0, 0, true, false, false},                                 // its time is over: small lights back
+        {1, 0, 1, false, false, true},                                 // lights-on help
+        {1, 0, 0, true, false, false}, {0, 1, 0, false, true, false},  // a lit level with the lantern
+        {0, 0, 0, false, true, false},                                 // nothing brings small lights to a lit level
     };
     for (const Step& s : steps) {
         setPref(PrefKeys::kLightsOff, s.lightsOff);

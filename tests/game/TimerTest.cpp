@@ -141,9 +141,8 @@ TEST_F(TimerTest, RunOutWithoutALevelManagerStillStopsOnce) {
     frames(30);
     EXPECT_FALSE(timer_->timerIsRunning);
     const auto& lines = engine_.log().captured();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const auto& l) { return l.level == engine::LogLevel::Error; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.level == engine::LogLevel::Error; }), 1);
 }
 
 TEST_F(TimerTest, HiddenTimerNeverAdvancesButFollowsPauseAndResume) {

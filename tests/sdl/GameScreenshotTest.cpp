@@ -66,7 +66,8 @@ protected:
         if (dir == nullptr) return;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::error_code ec;
-        fs::copy_file(file, fs::path(dir) / (std::string(test->name()) + ".png"), fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(file, fs::path(dir) / (std::string(test->name()) + ".png"), fs::copy_options::overwrite_existing,
+                      ec);
     }
 
     engine::Engine& engine() { return session_->engine(); }

@@ -45,19 +45,18 @@ class LevelMapTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LevelMapTest, ExitReachability) { EXPECT_EQ(mapOf(GetParam().rows).exitReachable(), GetParam().reachable); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, LevelMapTest,
-    ::testing::Values(Case{"Open", {"#####", "#P.E#", "#####"}, true},
-                      Case{"Walled", {"#####", "#P#E#", "#####"}, false},
-                      Case{"BarsWithoutKey", {"#####", "#PBE#", "#####"}, false},
-                      Case{"KeyOpensBars", {"######", "#kPBE#", "######"}, true},
-                      Case{"OneKeyTwoBars", {"#######", "#kPBBE#", "#######"}, false},
-                      Case{"GhostsDoNotBlock", {"#####", "#PGE#", "#####"}, true},
-                      Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false},
-                      Case{"ObstacleBlocks", {"#####", "#PXE#", "#####"}, false},
-                      Case{"LaserBlocks", {"#####", "#PLE#", "#####"}, false},
-                      Case{"HazardWalkedAround", {"#####", "#PXE#", "#...#", "#####"}, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grids, LevelMapTest,
+                         ::testing::Values(Case{"Open", {"#####", "#P.E#", "#####"}, true},
+                                           Case{"Walled", {"#####", "#P#E#", "#####"}, false},
+                                           Case{"BarsWithoutKey", {"#####", "#PBE#", "#####"}, false},
+                                           Case{"KeyOpensBars", {"######", "#kPBE#", "######"}, true},
+                                           Case{"OneKeyTwoBars", {"#######", "#kPBBE#", "#######"}, false},
+                                           Case{"GhostsDoNotBlock", {"#####", "#PGE#", "#####"}, true},
+                                           Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false},
+                                           Case{"ObstacleBlocks", {"#####", "#PXE#", "#####"}, false},
+                                           Case{"LaserBlocks", {"#####", "#PLE#", "#####"}, false},
+                                           Case{"HazardWalkedAround", {"#####", "#PXE#", "#...#", "#####"}, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 using Place = LevelMap::Place;
 

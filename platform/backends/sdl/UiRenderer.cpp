@@ -8,10 +8,10 @@
 #include "platform/controls/Joystick.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/UiSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/UiSystem.h"
 
 namespace desktop {
 
