@@ -32,7 +32,7 @@ void SettingsManager::toggle(bool& on, engine::GameObject& button, int& index, c
     index = on ? 0 : 1;
     // The toggles alone write without a flush; the value reaches storage with the next one.
     engine().prefs().setInt(key, index);
-    engine().log().debug(std::string(key) + " " + std::to_string(engine().prefs().getInt(key)));
+    engine().log().debug(std::to_string(engine().prefs().getInt(key)));
 }
 
 void SettingsManager::SFX() { toggle(SfxEnabled, *SfxButton, SfxIndex, PrefKeys::kSfxIndex); }

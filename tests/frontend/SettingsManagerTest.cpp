@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "FrontendFixture.h"
 #include "frontend/SceneNavigator.h"
@@ -60,6 +61,18 @@ TEST_F(SettingsManagerTest, TogglesShowTheirOverlayAndStoreWithoutFlushing) {
         EXPECT_EQ(settings().*t.index, 0);
         EXPECT_EQ(engine().prefs().getInt(t.key), 0);
     }
+}
+
+TEST_F(SettingsManagerTest, EachToggleLogsTheStoredValueReadBack) {
+    engine().log().setDebugEnabled(true);  // the navigator switched debug lines off
+    engine().log().clearCaptured();
+    settings().SFX();
+    settings().Vibration();
+    settings().Vibration();
+    std::vector<std::string> lines;
+    for (const auto& line : engine().log().captured())
+        if (line.level == engine::LogLevel::Debug) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "1", "0"}));
 }
 
 TEST_F(SettingsManagerTest, TogglesStartFromTheirAuthoredStateNotTheStoredOne) {
