@@ -50,12 +50,13 @@ void CopController::noticePlayer() {
         return;
     }
     path->traversalTime = kRushTraversalSeconds;
-    startRoutine(Rush(++rushes_));
+    startRoutine(Rush());
 }
 
-engine::Routine CopController::Rush(int rush) {
+// Timed from its own notice: a rush that ends while a newer one runs settles the pace all
+// the same.
+engine::Routine CopController::Rush() {
     co_await engine::waitSeconds(kRushSeconds);
-    if (rush != rushes_) co_return;
     if (controls::SplineFollower* path = follower()) path->traversalTime = kSettledTraversalSeconds;
 }
 

@@ -40,11 +40,8 @@ private:
     void killPlayer();
     bool radarReading() const;
     controls::SplineFollower* follower() const;
-    engine::Routine Rush(int rush);
+    engine::Routine Rush();
     engine::Routine DieInLaser();
 
-    // Only the latest rush may settle the pace, so an older one ending late cannot cut
-    // a newer one short.
-    int rushes_ = 0;
     bool hitByLaser_ = false;
 };

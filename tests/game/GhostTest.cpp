@@ -134,6 +134,27 @@ TEST_F(GhostTest, PausedGhostFreezesAndIgnoresItsRadar) {
     EXPECT_FLOAT_EQ(follower.traversalTime, 20.0f) << "a notice that dropped during the pause is lost";
 }
 
+// A notice held over a pause is acted on at the resume; its rush still ends half a second
+// later, even when a newer notice has started a rush of its own in the meantime.
+TEST_F(GhostTest, EveryRushSettlesHalfASecondAfterItsOwnNotice) {
+    auto& follower = patrol();
+    frames(1);
+    cop->PauseCop();
+    enterRadar();  // the radar's notice starts now and lasts 0.5 s
+    seconds(0.3f);
+    cop->ResumeCop();
+    frames(1);  // first rush, from about 0.33 s
+    EXPECT_FLOAT_EQ(follower.traversalTime, 3.0f);
+    leaveRadar();
+    seconds(0.2f);  // the notice has dropped
+    enterRadar();   // second rush, from about 0.58 s
+    EXPECT_FLOAT_EQ(follower.traversalTime, 3.0f);
+    seconds(0.3f);  // about 0.88 s: the first rush is over
+    EXPECT_FLOAT_EQ(follower.traversalTime, 20.0f);
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(follower.traversalTime, 20.0f);
+}
+
 TEST_F(GhostTest, PausedStandingGhostDoesNotKill) {
     frames(1);
     cop->PauseCop();
