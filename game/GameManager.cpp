@@ -11,6 +11,7 @@
 #include "ads/mediation/PubliController.h"
 #include "consent/MyAnalytic.h"
 #include "frontend/SoundManager.h"
+#include "frontend/DeviceLanguage.h"
 #include "game/ButtonAction.h"
 #include "game/CopController.h"
 #include "game/PlayerController.h"
@@ -138,7 +139,7 @@ void GameManager::initTimeKeeper() {
 }
 
 void GameManager::showLevelNumber() {
-    const bool spanish = engine().device().systemLanguage == engine::SystemLanguage::Spanish;
+    const bool spanish = usesSpanish(engine().device());
     // The saved number, not indexLevel: a replayed random level still shows the growing count.
     const long long shown = static_cast<long long>(engine().prefs().getInt(PrefKeys::kLevel, 0)) + 1;
     LevelText->text = (spanish ? "NIVEL " : "LEVEL ") + std::to_string(shown);

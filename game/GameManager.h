@@ -128,7 +128,7 @@ private:
     int levelNumber() const { return indexLevel + 1; }
 
     engine::Ref<controls::Joystick> movement_;
-    // Once a scene change is asked for, nothing more is paid out or saved: a second press
-    // or reward in the same frame would otherwise count twice.
+    // Once the level is left (next level, retry, skip reward), a second such move in the same
+    // frame pays and saves nothing: it would otherwise count twice.
     bool leaving_ = false;
 };
