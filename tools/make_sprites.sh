@@ -63,3 +63,11 @@ draw helps/premio_volveratirar \
     -fill none -stroke '#ffd9c4' -strokewidth 4 -draw 'roundrectangle 34,78 222,178 12,12' \
     -fill none -stroke '#ffffff' -strokewidth 16 -draw 'arc 86,86 170,170 -60,220' \
     -fill '#ffffff' -stroke none -draw 'polygon 150,70 196,96 150,120'
+
+# The help buttons' badge: a red disc behind the count, and a green one with a play sign
+# while a video is offered instead.
+draw helps/badge_count \
+    -fill '#ff5a5f' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14'
+draw helps/badge_video \
+    -fill '#2dbb4e' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14' \
+    -fill '#ffffff' -stroke none -draw 'polygon 100,80 100,176 184,128'
