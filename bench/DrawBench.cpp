@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchWindow.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
@@ -56,14 +57,7 @@ void buildBusyScene(engine::Engine& engine) {
 }
 
 void BM_DrawBusyDarkLevel(benchmark::State& state) {
-    // Without a display, SDL draws offscreen (its software renderer if GL is unavailable).
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!desktop::DesktopWindow::available()) {
-        state.SkipWithError("no window can be opened here");
-        return;
-    }
+    if (!prepareBenchWindow(state)) return;
     engine::Engine::Options options;
     auto engine = std::make_unique<engine::Engine>(options);
     buildBusyScene(*engine);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/engine/Engine.h"
@@ -52,13 +53,7 @@ BENCHMARK(BM_GameFrameBusiestLevel)->Unit(benchmark::kMicrosecond);
 
 // Drawing one frame of the busiest level in the window, with its HUD.
 void BM_DrawBusiestLevel(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!desktop::DesktopWindow::available()) {
-        state.SkipWithError("no window can be opened here");
-        return;
-    }
+    if (!prepareBenchWindow(state)) return;
     GameSession session(gameConfig());
     desktop::DesktopWindow window(session.engine(), "Ghost Maze bench");
     if (!enterBusiestLevel(session, state)) return;
