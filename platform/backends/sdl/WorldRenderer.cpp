@@ -6,6 +6,7 @@
 
 #include "SpriteCache.h"
 #include "platform/controls/FieldOfView.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Light.h"
@@ -22,6 +23,23 @@ SDL_Color toSdl(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b
 
 SDL_Color shade(SDL_Color c, float f) {
     return {byte(c.r / 255.0f * f), byte(c.g / 255.0f * f), byte(c.b / 255.0f * f), c.a};
+}
+
+// Halfway to grey: how a character that has been caught looks.
+SDL_Color faded(SDL_Color c) {
+    const int grey = (c.r * 3 + c.g * 6 + c.b) / 10;
+    return {static_cast<Uint8>((c.r + grey) / 2), static_cast<Uint8>((c.g + grey) / 2),
+            static_cast<Uint8>((c.b + grey) / 2), c.a};
+}
+
+// The animation state a character's drawing shows.
+enum class Mood { Normal, Caught, Won };
+Mood moodOf(const engine::ShapeRenderer& shape) {
+    const auto* animator = shape.gameObject().getComponent<engine::Animator>();
+    if (animator == nullptr) return Mood::Normal;
+    if (animator->state == "Death") return Mood::Caught;
+    if (animator->state == "Win") return Mood::Won;
+    return Mood::Normal;
 }
 
 SDL_FPoint add(SDL_FPoint a, SDL_FPoint b) { return {a.x + b.x, a.y + b.y}; }
@@ -154,13 +172,16 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
 }
 
 // A round friend seen from above: an outlined body, a soft highlight and two big eyes
-// looking along the object's forward direction.
+// looking along the object's forward direction. A caught character greys and shuts its
+// eyes; a winner glows.
 void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az) {
-    const SDL_Color body = toSdl(shape.color);
+    const Mood mood = moodOf(shape);
+    const SDL_Color body = mood == Mood::Caught ? faded(toSdl(shape.color)) : toSdl(shape.color);
     const SDL_Color accent = toSdl(shape.accent);
     const float radius = std::max(length(ax), length(az));
     const SDL_FPoint forward = unit(az);
     const SDL_FPoint side = unit(ax);
+    if (mood == Mood::Won) painter_.fillEllipse(centre, mul(ax, 1.6f), mul(az, 1.6f), {255, 236, 120, 150});
     painter_.fillEllipse(centre, mul(ax, 1.1f), mul(az, 1.1f), accent);
     painter_.fillEllipse(centre, ax, az, body);
     const SDL_Color glow{255, 255, 255, 70};
@@ -168,6 +189,10 @@ void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint
                          mul(az, 0.3f), glow);
     for (float s : {-1.0f, 1.0f}) {
         const SDL_FPoint eye = add(centre, add(mul(forward, 0.4f * radius), mul(side, s * 0.36f * radius)));
+        if (mood == Mood::Caught) {
+            painter_.fillEllipse(eye, mul(side, 0.22f * radius), mul(forward, 0.06f * radius), accent);
+            continue;
+        }
         painter_.fillCircle(eye, 0.25f * radius, {255, 255, 255, 255});
         painter_.fillCircle(add(eye, mul(forward, 0.1f * radius)), 0.12f * radius, accent);
     }
