@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "platform/backends/sdl/WorldRenderer.h"
 #include "platform/controls/FieldOfView.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Light.h"
@@ -103,6 +104,23 @@ TEST_F(DrawingTest, CharacterEyesFollowItsHeading) {
     EXPECT_TRUE(near(pixel(worldPixel(0.25f * r, 0.36f * r)), 255, 255, 255, 30)) << "an eye on the right";
     EXPECT_TRUE(near(pixel(worldPixel(-0.5f * r, 0)), 255, 140, 26, 30)) << "the back of the body";
     EXPECT_FALSE(near(pixel(worldPixel(0, 0.4f * r)), 255, 255, 255, 30)) << "no eye on top";
+}
+
+// The player's "Death" and "Win" animation states are what a child sees of the end.
+TEST_F(DrawingTest, CaughtCharacterGreysAndShutsItsEyesAWinnerGlows) {
+    fixedCamera();
+    auto& caught = shape("Caught", Shape::Character, {1.0f, 0.55f, 0.1f, 1}, -5, 0, 4);
+    caught.gameObject().transform().setEulerAngles({0, 90, 0});
+    caught.gameObject().addComponent<engine::Animator>().setTrigger("Death");
+    auto& winner = shape("Winner", Shape::Character, {1.0f, 0.55f, 0.1f, 1}, 5, 0, 4);
+    winner.gameObject().addComponent<engine::Animator>().setTrigger("Win");
+    shoot();
+    const float r = 2.0f;
+    EXPECT_FALSE(near(pixel(worldPixel(-5 + 0.4f * r, 0.36f * r)), 255, 255, 255, 30)) << "shut eyes";
+    const Rgba back = pixel(worldPixel(-5 - 0.5f * r, 0));
+    EXPECT_LT(back.r - back.b, 150) << "the body is greyed";
+    EXPECT_GT(pixel(worldPixel(5, 1.4f * r)).luma(), pixel(worldPixel(0, 1.4f * r)).luma() + 40)
+        << "a glow around the winner";
 }
 
 TEST_F(DrawingTest, FitToContentFramesEveryShape) {
