@@ -28,7 +28,10 @@ const char* padKey(Uint8 button) {
 }
 }  // namespace
 
-DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine) {}
+DesktopInput::DesktopInput(engine::Engine& engine) : engine_(engine) {
+    // A finger on a touch screen arrives as the primary pointer, like the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+}
 
 DesktopInput::~DesktopInput() {
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
