@@ -1,5 +1,7 @@
 #include "DesktopInput.h"
 
+#include <SDL_hints.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
