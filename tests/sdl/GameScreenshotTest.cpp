@@ -57,19 +57,9 @@ protected:
         EXPECT_EQ(code, 0) << err.str();
         auto shot = std::make_unique<Screenshot>(file);
         EXPECT_TRUE(shot->ok());
-        keep(file);
+        Screenshot::keep(file, ::testing::UnitTest::GetInstance()->current_test_info()->name());
         return shot;
     }
-    // GM_SDL_SHOTS=DIR keeps the pictures, to look at them.
-    void keep(const std::string& file) {
-        const char* dir = std::getenv("GM_SDL_SHOTS");
-        if (dir == nullptr) return;
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::error_code ec;
-        fs::copy_file(file, fs::path(dir) / (std::string(test->name()) + ".png"), fs::copy_options::overwrite_existing,
-                      ec);
-    }
-
     engine::Engine& engine() { return session_->engine(); }
     static Screenshot::Rgba rgb(engine::Color c) {
         return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,15 @@ public:
     Screenshot& operator=(const Screenshot&) = delete;
     ~Screenshot() { SDL_FreeSurface(surface_); }
 
+    // GM_SDL_SHOTS=DIR keeps a copy of each picture there under `name`, to look at them.
+    static void keep(const std::string& file, const std::string& name) {
+        const char* dir = std::getenv("GM_SDL_SHOTS");
+        if (dir == nullptr) return;
+        std::error_code ec;
+        std::filesystem::copy_file(file, std::filesystem::path(dir) / (name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+
     bool ok() const { return surface_ != nullptr; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
@@ -41,12 +51,12 @@ public:
                std::abs(p.b - want.b) <= tolerance;
     }
 
-    // Share of the pixels of a rectangle that pass a test.
+    // Share of the pixels of a rectangle that pass a test, looking at every `step`-th one.
     template <class Pred>
-    double share(SDL_Rect r, Pred pred) const {
+    double share(SDL_Rect r, Pred pred, int step = 1) const {
         int hits = 0;
         int total = 0;
-        forEach(r, [&](int, int, Rgba p) {
+        forEach(r, step, [&](int, int, Rgba p) {
             ++total;
             if (pred(p)) ++hits;
         });
@@ -57,7 +67,7 @@ public:
     std::optional<SDL_FPoint> centreOf(Rgba want, int tolerance, int minPixels = 20) const {
         double sx = 0, sy = 0;
         int n = 0;
-        forEach({0, 0, surface_->w, surface_->h}, [&](int x, int y, Rgba p) {
+        forEach({0, 0, surface_->w, surface_->h}, 1, [&](int x, int y, Rgba p) {
             if (!near(p, want, tolerance)) return;
             sx += x;
             sy += y;
@@ -69,9 +79,9 @@ public:
 
 private:
     template <class F>
-    void forEach(SDL_Rect r, F f) const {
-        for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, surface_->h); ++y)
-            for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, surface_->w); ++x) f(x, y, pixel(x, y));
+    void forEach(SDL_Rect r, int step, F f) const {
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, surface_->h); y += step)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, surface_->w); x += step) f(x, y, pixel(x, y));
     }
 
     SDL_Surface* surface_ = nullptr;

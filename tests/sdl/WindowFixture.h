@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "Screenshot.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/engine/Camera.h"
@@ -23,10 +23,7 @@
 // can open. Scenes are built in code; screenshots are read back as RGBA pixels.
 class WindowFixture : public ::testing::Test {
 protected:
-    struct Rgba {
-        int r = 0, g = 0, b = 0, a = 0;
-        int luma() const { return (r * 3 + g * 6 + b) / 10; }
-    };
+    using Rgba = Screenshot::Rgba;
 
     void SetUp() override {
         // No sound card is needed to draw; a silent driver keeps the log quiet.
@@ -56,7 +53,7 @@ protected:
 
     void TearDown() override {
         window_.reset();
-        for (SDL_Surface* s : shots_) SDL_FreeSurface(s);
+        shots_.clear();
         engine_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -97,45 +94,26 @@ protected:
         window().draw();
         const auto file = (dir_ / ("shot" + std::to_string(shots_.size()) + ".png")).string();
         ASSERT_TRUE(window().screenshot(file));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(rgba, nullptr);
-        shots_.push_back(rgba);
-        // GM_SDL_SHOTS=DIR keeps the pictures, to look at them.
-        if (const char* keep = std::getenv("GM_SDL_SHOTS")) {
-            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = std::string(test->test_suite_name()) + "." + test->name();
-            std::replace(name.begin(), name.end(), '/', '_');
-            std::error_code ec;
-            std::filesystem::copy_file(
-                file, std::filesystem::path(keep) / (name + "-" + std::to_string(shots_.size()) + ".png"),
-                std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        auto shot = std::make_unique<Screenshot>(file);
+        ASSERT_TRUE(shot->ok()) << IMG_GetError();
+        shots_.push_back(std::move(shot));
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        Screenshot::keep(file, name + "-" + std::to_string(shots_.size()));
     }
-    Rgba pixel(SDL_FPoint p) const {
-        const SDL_Surface* s = shots_.back();
-        const int x = std::clamp(static_cast<int>(p.x), 0, s->w - 1);
-        const int y = std::clamp(static_cast<int>(p.y), 0, s->h - 1);
-        const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return {px[0], px[1], px[2], px[3]};
-    }
-    // Share of the pixels of a window rectangle that pass a test.
+    Rgba pixel(SDL_FPoint p) const { return shots_.back()->pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    // Share of the pixels of a window rectangle that pass a test (every other pixel).
     template <class Pred>
     double share(SDL_FRect r, Pred pred) const {
-        int hits = 0;
-        int total = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); y += 2)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); x += 2) {
-                ++total;
-                if (pred(pixel({static_cast<float>(x), static_cast<float>(y)}))) ++hits;
-            }
-        return total == 0 ? 0.0 : static_cast<double>(hits) / total;
+        const SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y),
+                            static_cast<int>(r.x + r.w) - static_cast<int>(r.x),
+                            static_cast<int>(r.y + r.h) - static_cast<int>(r.y)};
+        return shots_.back()->share(area, pred, 2);
     }
     // Close to a colour, within a tolerance per channel.
     static bool near(Rgba p, int r, int g, int b, int tolerance = 40) {
-        return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+        return Screenshot::near(p, {r, g, b, 255}, tolerance);
     }
 
     void frames(int n) { engine().stepFrames(n, 1.0f / 60.0f); }
@@ -143,7 +121,7 @@ protected:
     std::filesystem::path dir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<desktop::DesktopWindow> window_;
-    std::vector<SDL_Surface*> shots_;
+    std::vector<std::unique_ptr<Screenshot>> shots_;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const SDL_FPoint& p) {
