@@ -96,6 +96,14 @@ bool SoundManager::soundOn() const {
     return engine().prefs().getInt(PrefKeys::kSoundOn, PrefKeys::kSoundOnDefault) == 1;
 }
 
+void SoundManager::playOneShot(engine::ClipRef SoundManager::*clip) {
+    if (SoundManager* sounds = Instance.get()) sounds->PlaySound(sounds->*clip);
+}
+
+void SoundManager::playContinueOnce(engine::ClipRef SoundManager::*clip) {
+    if (SoundManager* sounds = Instance.get()) sounds->PlayContinueSound(sounds->*clip, false);
+}
+
 void SoundManager::PlaySound(const engine::ClipRef& clip) {
     if (!soundOn()) {
         audioSource->setMute(true);

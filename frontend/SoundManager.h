@@ -55,6 +55,10 @@ public:
 
     void PlaySound(const engine::ClipRef& clip);
     void PlayContinueSound(const engine::ClipRef& clip, bool loop);
+    // Through the instance, with one of its clip fields; silent when there is none (a game
+    // scene loaded on its own, in tests or the driver).
+    static void playOneShot(engine::ClipRef SoundManager::*clip);
+    static void playContinueOnce(engine::ClipRef SoundManager::*clip);
     void StopContinueSound(const engine::ClipRef& clip);
     bool CheckAudioClipPlaying(const engine::ClipRef& clip) const;
     bool FindIsAudioSource(const engine::ClipRef& clip) const;

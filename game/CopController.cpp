@@ -89,7 +89,7 @@ void CopController::LasserCollides() {
     if (lasserParticle) lasserParticle->setActive(true);
     if (radar) radar->setActive(false);
     startRoutine(DieInLaser());
-    if (SoundManager::Instance) SoundManager::Instance->PlayContinueSound(SoundManager::Instance->acLaserDeath, false);
+    SoundManager::playContinueOnce(&SoundManager::acLaserDeath);
 }
 
 engine::Routine CopController::DieInLaser() {

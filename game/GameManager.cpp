@@ -10,8 +10,8 @@
 #include "ads/mediation/InterstitialEventArgs.h"
 #include "ads/mediation/PubliController.h"
 #include "consent/MyAnalytic.h"
-#include "frontend/SoundManager.h"
 #include "frontend/DeviceLanguage.h"
+#include "frontend/SoundManager.h"
 #include "game/ButtonAction.h"
 #include "game/CopController.h"
 #include "game/PlayerController.h"
@@ -31,7 +31,6 @@ constexpr int kRewardMaxExclusive = 60;
 constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;
-constexpr int kRewardedPlacement = 0;
 
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
@@ -213,8 +212,8 @@ engine::Routine GameManager::ShowLvlCompleted() {
     timer->StopTimer();
     JoystickCanvas->setActive(false);
     LevelCompletedMenu->setActive(true);
-    playSound(&SoundManager::acNivelCompletado);
-    playContinueSound(&SoundManager::acDinero);
+    SoundManager::playOneShot(&SoundManager::acNivelCompletado);
+    SoundManager::playContinueOnce(&SoundManager::acDinero);
     MyAnalytic::EventLevelCompleted(levelNumber());
 }
 
@@ -223,7 +222,7 @@ engine::Routine GameManager::ShowLvlFailed() {
     Joystick->setActive(false);
     JoystickCanvas->setActive(false);
     LevelFailedMenu->setActive(true);
-    playSound(&SoundManager::acLose);
+    SoundManager::playOneShot(&SoundManager::acLose);
     MyAnalytic::EventLevelFailed(levelNumber());
 }
 
@@ -232,7 +231,7 @@ void GameManager::gameOver(bool timeEnds) {
     Joystick->setActive(false);
     JoystickCanvas->setActive(false);
     LevelFailedMenu->setActive(true);
-    if (timeEnds) playContinueSound(&SoundManager::acLose);
+    if (timeEnds) SoundManager::playContinueOnce(&SoundManager::acLose);
     MyAnalytic::EventLevelFailed(levelNumber());
 }
 
@@ -263,12 +262,12 @@ void GameManager::forEachGhost(void (CopController::*action)()) {
 // Helps ------------------------------------------------------------------------
 
 void GameManager::activeAction(Action_Type action, float time) {
-    playContinueSound(&SoundManager::acClick);
+    SoundManager::playContinueOnce(&SoundManager::acClick);
     switch (action) {
         case Action_Type::LANTERN:
             setFlag(PrefKeys::kLanternIsActivated, 1);
             startRoutine(LightsOff(time));
-            playContinueSound(&SoundManager::acLinterna);
+            SoundManager::playContinueOnce(&SoundManager::acLinterna);
             MyAnalytic::EventUseLantern(levelNumber());
             break;
         case Action_Type::LIGHTS_ON:
@@ -447,15 +446,6 @@ std::vector<ButtonAction*> GameManager::helpButtons() const {
         buttons.push_back(action);
     }
     return buttons;
-}
-
-void GameManager::playSound(engine::ClipRef SoundManager::*clip) {
-    // No sound manager when the game scene is loaded on its own (tests, the driver).
-    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlaySound(sounds->*clip);
-}
-
-void GameManager::playContinueSound(engine::ClipRef SoundManager::*clip) {
-    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->PlayContinueSound(sounds->*clip, false);
 }
 
 void GameManager::setFlag(const char* key, int value) {

@@ -121,8 +121,6 @@ private:
     void setHelpVideosOffered(bool offered);
     std::vector<ButtonAction*> helpButtons() const;
     void forEachGhost(void (CopController::*action)());
-    void playSound(engine::ClipRef SoundManager::*clip);
-    void playContinueSound(engine::ClipRef SoundManager::*clip);
     void setFlag(const char* key, int value);
     void addToSaved(const char* key, long long amount);
     int levelNumber() const { return indexLevel + 1; }

@@ -22,6 +22,6 @@ void GhostInteraction::triggerEntered(engine::Collider& other) {
 }
 
 void GhostInteraction::contactBegan(engine::Collider& other) {
-    if (other.gameObject().name().find("Puerta") == std::string::npos || !SoundManager::Instance) return;
-    SoundManager::Instance->PlayContinueSound(SoundManager::Instance->acPuerta, false);
+    if (other.gameObject().name().find("Puerta") == std::string::npos) return;
+    SoundManager::playContinueOnce(&SoundManager::acPuerta);
 }

@@ -139,21 +139,20 @@ void PlayerController::onResume() { canMove = true; }
 
 void PlayerController::updateLights() {
     auto& prefs = engine().prefs();
-    const bool lantern = prefs.getInt(PrefKeys::kLanternIsActivated, 0) == 1;
-    const bool lightsOn = prefs.getInt(PrefKeys::kLightsOnIsActivated, 0) == 1;
-    if (lantern && isHidden(Lantern)) {
+    const int lanternKey = prefs.getInt(PrefKeys::kLanternIsActivated, 0);
+    const int lightsOnKey = prefs.getInt(PrefKeys::kLightsOnIsActivated, 0);
+    if (lanternKey == 1 && isHidden(Lantern)) {
         setShown(Lantern, true);
         setShown(FlashLights, false);
         setShown(BigLight, false);
     }
-    if (lightsOn && isHidden(BigLight)) {
+    if (lightsOnKey == 1 && isHidden(BigLight)) {
         setShown(FlashLights, false);
         setShown(Lantern, false);
         setShown(BigLight, true);
     }
     // Brings the dark level's small lights back once a help's time is over.
-    const bool helpsOff =
-        prefs.getInt(PrefKeys::kLanternIsActivated, 0) == 0 && prefs.getInt(PrefKeys::kLightsOnIsActivated, 0) == 0;
+    const bool helpsOff = lanternKey == 0 && lightsOnKey == 0;
     if (prefs.getInt(PrefKeys::kLightsOff, 0) == 1 && isHidden(FlashLights) && helpsOff) {
         setShown(FlashLights, true);
         setShown(Lantern, false);
@@ -178,7 +177,7 @@ void PlayerController::contactBegan(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
     if (object.compareTag("Cop") && engine().prefs().getInt(PrefKeys::kHideGhostIsActivated, 0) != 1)
         die(Death::ByGhost);
-    if (object.name().find("Puerta") != std::string::npos) playSound(&SoundManager::acPuerta);
+    if (object.name().find("Puerta") != std::string::npos) SoundManager::playContinueOnce(&SoundManager::acPuerta);
 }
 
 void PlayerController::kidDie() { die(Death::ByGhost); }
@@ -194,7 +193,7 @@ void PlayerController::die(Death cause) {
         ElectroPartical->setActive(true);
         startRoutine(HideElectroPartical());
     }
-    playSound(cause == Death::ByGhost ? &SoundManager::acHeroDie : &SoundManager::acLaserDeath);
+    SoundManager::playContinueOnce(cause == Death::ByGhost ? &SoundManager::acHeroDie : &SoundManager::acLaserDeath);
 }
 
 engine::Routine PlayerController::HideElectroPartical() {
@@ -212,14 +211,14 @@ void PlayerController::win() {
     if (ConfettiPartical) engine().instantiate(*ConfettiPartical, transform().position(), engine::Quat::identity());
     if (auto* stick = joystick()) stick->setEnabled(false);
     fireTrigger("Win");
-    playSound(&SoundManager::acWin);
+    SoundManager::playContinueOnce(&SoundManager::acWin);
 }
 
 // Any key opens any bars.
 void PlayerController::pickUpKey(engine::GameObject& key) {
     KeyIndex += 1;
     engine().destroy(key);
-    playSound(&SoundManager::acKey);
+    SoundManager::playContinueOnce(&SoundManager::acKey);
 }
 
 void PlayerController::openBars(engine::Collider& bars) {
@@ -227,7 +226,7 @@ void PlayerController::openBars(engine::Collider& bars) {
     KeyIndex -= 1;
     bars.setEnabled(false);
     engine().destroy(bars.gameObject());
-    playSound(&SoundManager::acPadLock);
+    SoundManager::playContinueOnce(&SoundManager::acPadLock);
 }
 
 // ---- helpers ----------------------------------------------------------------------
@@ -245,9 +244,4 @@ void PlayerController::stopBody() {
 
 void PlayerController::fireTrigger(const char* trigger) {
     if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger(trigger);
-}
-
-// A level without a sound manager plays silently rather than stopping half-way.
-void PlayerController::playSound(engine::ClipRef SoundManager::*clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayContinueSound(SoundManager::Instance.get()->*clip, false);
 }

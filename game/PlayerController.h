@@ -69,7 +69,6 @@ private:
     void freeze();
     void stopBody();
     void fireTrigger(const char* trigger);
-    void playSound(engine::ClipRef SoundManager::*clip);
     engine::Vec3 axes();
     controls::Joystick* joystick();
     void warnMissingSceneData();
