@@ -31,12 +31,10 @@ std::int64_t TimeStamp::localTicks(double epochSeconds, int utcOffsetMinutes) {
     return utcTicks(epochSeconds) + static_cast<std::int64_t>(utcOffsetMinutes) * kTicksPerMinute;
 }
 
-std::string TimeStamp::encode(double epochSeconds, int utcOffsetMinutes) {
-    // Read as local time, then converted back to UTC for storing.
-    std::int64_t ticks =
-        localTicks(epochSeconds, utcOffsetMinutes) - static_cast<std::int64_t>(utcOffsetMinutes) * kTicksPerMinute;
-    if (ticks < 0) ticks += kTicksCeiling;
-    const std::uint64_t bits = (static_cast<std::uint64_t>(ticks) & kTicksMask) | kLocalKindBit;
+std::string TimeStamp::encode(double epochSeconds, int /*utcOffsetMinutes*/) {
+    // The moment is read as local time and stored as UTC ticks, so the zone cancels out.
+    // The mask keeps the low bits of the two's-complement value, as the format stores them.
+    const std::uint64_t bits = (static_cast<std::uint64_t>(utcTicks(epochSeconds)) & kTicksMask) | kLocalKindBit;
     return std::to_string(static_cast<std::int64_t>(bits));
 }
 
