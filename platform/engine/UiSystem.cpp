@@ -18,11 +18,6 @@ bool catchesPointer(const UiElement& e) {
     return dynamic_cast<const Button*>(&e) != nullptr;
 }
 
-const Canvas* nearestCanvas(const GameObject& o) {
-    for (const GameObject* p = &o; p != nullptr; p = p->parent())
-        if (const auto* c = p->getComponent<Canvas>()) return c;
-    return nullptr;
-}
 }  // namespace
 
 std::vector<UiSystem::Layer> UiSystem::layers() const {
@@ -30,7 +25,8 @@ std::vector<UiSystem::Layer> UiSystem::layers() const {
     engine_.visitShown([&](GameObject& o) {
         const auto elements = o.getComponents<UiElement>();
         if (elements.empty()) return true;
-        const Canvas* canvas = nearestCanvas(o);
+        // The elements of one object share its canvas.
+        const Canvas* canvas = elements.front()->canvas();
         if (canvas == nullptr || !canvas->isEnabled()) return true;
         auto layer = std::find_if(out.begin(), out.end(), [&](const Layer& l) { return l.canvas == canvas; });
         if (layer == out.end()) layer = out.insert(out.end(), Layer{canvas, {}});
