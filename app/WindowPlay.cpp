@@ -36,8 +36,5 @@ void WindowPlay::attachToScript() {
         window_->pumpEvents();
         window_->draw();
     };
-    session_.screenshot = [this](const std::string& file) {
-        window_->draw();
-        return window_->screenshot(file);
-    };
+    session_.screenshot = [this](const std::string& file) { return window_->screenshot(file); };
 }
