@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Painter.h"
+
 namespace desktop {
 
 namespace {
@@ -17,8 +19,6 @@ float glowAt(float d) {
     const float t = (d - 0.35f) / 0.65f;
     return (1.0f - t) * (1.0f - t) * (1.0f + 2.0f * t);
 }
-
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 LightMap::LightMap(SDL_Renderer* renderer) : renderer_(renderer) { makeGlow(); }
@@ -39,7 +39,7 @@ void LightMap::makeGlow() {
             const float dy = (static_cast<float>(y) + 0.5f) / kGlowSize * 2.0f - 1.0f;
             Uint8* p = row + x * 4;
             p[0] = p[1] = p[2] = 255;
-            p[3] = byte(glowAt(std::sqrt(dx * dx + dy * dy)));
+            p[3] = Painter::byte(glowAt(std::sqrt(dx * dx + dy * dy)));
         }
     }
     SDL_UnlockSurface(surface);
@@ -70,7 +70,7 @@ void LightMap::apply(const SDL_FRect& area, float ambient, std::span<const Spot>
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
-    const Uint8 level = byte(ambient);
+    const Uint8 level = Painter::byte(ambient);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, level, level, level, 255);
     SDL_RenderClear(renderer_);
@@ -89,7 +89,7 @@ void LightMap::apply(const SDL_FRect& area, float ambient, std::span<const Spot>
 // added on top. Coarser, but the level stays dark and the lights still show.
 void LightMap::applyWithoutTarget(const SDL_FRect& area, float ambient, std::span<const Spot> spots) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, byte(1.0f - ambient));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Painter::byte(1.0f - ambient));
     SDL_RenderFillRectF(renderer_, &area);
     for (const Spot& s : spots) {
         const SDL_FRect dst{s.centre.x - s.radius, s.centre.y - s.radius, s.radius * 2, s.radius * 2};

@@ -30,6 +30,10 @@ float cornerAngle(float dx, float dy) { return std::atan2(dx, -dy) / kDegrees; }
 
 int Painter::segmentsFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.6f), 12, 72); }
 
+Uint8 Painter::byte(float unit) {
+    return static_cast<Uint8>(std::clamp(std::isfinite(unit) ? unit : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 void Painter::fan(std::span<const SDL_FPoint> points, SDL_Color centre, SDL_Color edge, bool closed) {
     if (points.size() < 3) return;
     vertices_.clear();
@@ -45,7 +49,8 @@ void Painter::fan(std::span<const SDL_FPoint> points, SDL_Color centre, SDL_Colo
 
 void Painter::fillConvex(std::span<const SDL_FPoint> outline, SDL_Color color) {
     if (outline.size() < 3) return;
-    std::vector<SDL_FPoint> points;
+    std::vector<SDL_FPoint>& points = points_;
+    points.clear();
     points.reserve(outline.size() + 1);
     SDL_FPoint c{0.0f, 0.0f};
     for (const auto& p : outline) {
@@ -62,7 +67,8 @@ void Painter::fillConvex(std::span<const SDL_FPoint> outline, SDL_Color color) {
 void Painter::fillEllipse(SDL_FPoint centre, SDL_FPoint halfAxisX, SDL_FPoint halfAxisY, SDL_Color color) {
     const float radius = std::max(std::hypot(halfAxisX.x, halfAxisX.y), std::hypot(halfAxisY.x, halfAxisY.y));
     const int n = segmentsFor(radius);
-    std::vector<SDL_FPoint> points;
+    std::vector<SDL_FPoint>& points = points_;
+    points.clear();
     points.reserve(n + 1);
     points.push_back(centre);
     for (int i = 0; i < n; ++i) {
@@ -83,7 +89,8 @@ void Painter::fillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color col
         return;
     }
     const int perCorner = std::clamp(static_cast<int>(radius * 0.5f), 3, 16);
-    std::vector<SDL_FPoint> points;
+    std::vector<SDL_FPoint>& points = points_;
+    points.clear();
     points.reserve(4 * (perCorner + 1) + 1);
     points.push_back({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     // Corner centres clockwise from the top right, each arc sweeping 90 degrees.
@@ -106,7 +113,8 @@ void Painter::fillPie(SDL_FPoint centre, float radiusX, float radiusY, float sta
     sweepDegrees = std::clamp(sweepDegrees, 0.0f, 360.0f);
     if (sweepDegrees <= 0.0f) return;
     const int n = std::max(2, static_cast<int>(segmentsFor(std::max(radiusX, radiusY)) * sweepDegrees / 360.0f));
-    std::vector<SDL_FPoint> points;
+    std::vector<SDL_FPoint>& points = points_;
+    points.clear();
     points.reserve(n + 2);
     points.push_back(centre);
     for (int i = 0; i <= n; ++i) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/Color.h"
+
 namespace desktop {
 
 // Filled shapes over SDL's geometry call: polygons, ellipses, rounded rectangles,
@@ -16,6 +18,10 @@ public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     SDL_Renderer* renderer() const { return renderer_; }
+
+    // A 0..1 channel as a byte (anything not a number as 0), and an engine colour for SDL.
+    static Uint8 byte(float unit);
+    static SDL_Color toSdl(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
     // A convex outline, filled from its centre.
     void fillConvex(std::span<const SDL_FPoint> outline, SDL_Color color);
@@ -46,6 +52,8 @@ private:
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // Outline scratch, reused: shapes are drawn by the hundred every frame.
+    std::vector<SDL_FPoint> points_;
 };
 
 }  // namespace desktop

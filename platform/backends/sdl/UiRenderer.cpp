@@ -21,10 +21,6 @@ constexpr float kPressedShrink = 0.95f;
 constexpr float kShadowDepth = 8.0f;
 constexpr float kMaxDefaultCorner = 32.0f;
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color toSdl(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
-
 // Disabled controls are washed out towards grey; pressed ones are darker.
 SDL_Color withLook(SDL_Color c, bool pressed, bool disabled) {
     if (disabled) {
@@ -105,7 +101,7 @@ void UiRenderer::drawElement(const engine::UiElement& element, const Letterbox& 
 void UiRenderer::drawImage(const engine::Image& image, const Letterbox& box, Look look) {
     SDL_FRect rect = pixelRect(image.rect(), box);
     if (look.pressed) rect = shrunk(rect, kPressedShrink);
-    const SDL_Color color = withLook(toSdl(image.color), look.pressed, look.disabled);
+    const SDL_Color color = withLook(Painter::toSdl(image.color), look.pressed, look.disabled);
     if (color.a == 0) return;
     const float fill = image.fillMethod == engine::FillMethod::None ? 1.0f : clampedFill(image.fillAmount);
     SDL_Texture* picture = sprites_.texture(image.sprite);
@@ -183,7 +179,7 @@ void UiRenderer::drawText(const engine::Text& text, const Letterbox& box, Look l
         rect = shrunk(rect, kPressedShrink);
         size *= kPressedShrink;
     }
-    const SDL_Color color = withLook(toSdl(text.color), false, look.disabled);
+    const SDL_Color color = withLook(Painter::toSdl(text.color), false, look.disabled);
     const auto* rendered = texts_.get(text.text, static_cast<int>(std::lround(std::isfinite(size) ? size : 0.0f)),
                                       color, static_cast<int>(rect.w), text.align);
     if (rendered == nullptr) return;

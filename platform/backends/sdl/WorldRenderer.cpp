@@ -17,12 +17,9 @@ namespace desktop {
 using engine::Vec3;
 
 namespace {
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color toSdl(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 SDL_Color shade(SDL_Color c, float f) {
-    return {byte(c.r / 255.0f * f), byte(c.g / 255.0f * f), byte(c.b / 255.0f * f), c.a};
+    return {Painter::byte(c.r / 255.0f * f), Painter::byte(c.g / 255.0f * f), Painter::byte(c.b / 255.0f * f), c.a};
 }
 
 // Halfway to grey: how a character that has been caught looks.
@@ -131,7 +128,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SD
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
                         static_cast<int>(std::ceil(area.h))};
     SDL_RenderSetClipRect(r, &clip);
-    const SDL_Color bg = toSdl(scene.camera != nullptr ? scene.camera->background : engine::Camera{}.background);
+    const SDL_Color bg =
+        Painter::toSdl(scene.camera != nullptr ? scene.camera->background : engine::Camera{}.background);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRectF(r, &area);
@@ -145,7 +143,7 @@ void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SD
 
 void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldView& view) {
     const Footprint f = footprint(shape, view);
-    const SDL_Color color = toSdl(shape.color);
+    const SDL_Color color = Painter::toSdl(shape.color);
     if (SDL_Texture* picture = sprites_.texture(shape.sprite)) {
         painter_.texturedQuad(picture, corners(f), color);
         return;
@@ -176,8 +174,8 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
 // eyes; a winner glows.
 void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az) {
     const Mood mood = moodOf(shape);
-    const SDL_Color body = mood == Mood::Caught ? faded(toSdl(shape.color)) : toSdl(shape.color);
-    const SDL_Color accent = toSdl(shape.accent);
+    const SDL_Color body = mood == Mood::Caught ? faded(Painter::toSdl(shape.color)) : Painter::toSdl(shape.color);
+    const SDL_Color accent = Painter::toSdl(shape.accent);
     const float radius = std::max(length(ax), length(az));
     const SDL_FPoint forward = unit(az);
     const SDL_FPoint side = unit(ax);
@@ -222,11 +220,11 @@ void WorldRenderer::drawDarkness(const engine::Engine& engine, const Scene& scen
     spots.reserve(scene.pointLights.size());
     for (const auto* light : scene.pointLights) {
         if (!(light->range > 0.0f) || !(light->intensity > 0.0f)) continue;
-        const SDL_Color c = toSdl(light->color);
+        const SDL_Color c = Painter::toSdl(light->color);
         const float strength = std::min(light->intensity, 1.0f);
         spots.push_back({view.toPixels(light->transform().position()),
                          light->range * view.pixelsPerUnit(),
-                         {c.r, c.g, c.b, byte(strength)}});
+                         {c.r, c.g, c.b, Painter::byte(strength)}});
     }
     lightMap_.apply(area, std::max(ambient, kNightFloor), spots);
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
