@@ -29,7 +29,6 @@ public:
     // unknown command or a wrong number of arguments.
     const Command& match(const ScriptLine& line, Args& args) const;
 
-    const std::vector<Command>& commands() const { return commands_; }
 
 private:
     const Command* find(const std::string& name) const;

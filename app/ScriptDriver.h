@@ -27,7 +27,6 @@ public:
     // `name` stands for the file in messages.
     int run(std::string_view text, const std::string& name);
 
-    const CommandTable& commands() const { return table_; }
 
 private:
     int report(const std::string& name, const ScriptLine& line, const ScriptError& error);

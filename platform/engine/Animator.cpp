@@ -1,7 +1,5 @@
 #include "Animator.h"
 
-#include "Engine.h"
-
 namespace engine {
 
 void Animator::setTrigger(std::string_view trigger) {
@@ -9,14 +7,11 @@ void Animator::setTrigger(std::string_view trigger) {
     if (it == counts_.end()) it = counts_.emplace(std::string(trigger), 0).first;
     ++it->second;
     state = std::string(trigger);
-    stateSince_ = engine().time().time;
 }
 
 int Animator::triggerCount(std::string_view trigger) const {
     auto it = counts_.find(trigger);
     return it == counts_.end() ? 0 : it->second;
 }
-
-double Animator::stateTime() const { return engine().time().time - stateSince_; }
 
 }  // namespace engine

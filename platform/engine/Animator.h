@@ -17,7 +17,6 @@ public:
 
     void setTrigger(std::string_view trigger);
     int triggerCount(std::string_view trigger) const;
-    double stateTime() const;
 
     static void describe(TypeBuilder<Animator>& t) {
         t.field("state", &Animator::state).entry("SetTrigger", &Animator::setTriggerEntry);
@@ -26,7 +25,6 @@ public:
 private:
     void setTriggerEntry(std::string trigger) { setTrigger(trigger); }
     std::map<std::string, int, std::less<>> counts_;
-    double stateSince_ = 0.0;
 };
 
 }  // namespace engine

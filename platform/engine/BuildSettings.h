@@ -25,7 +25,6 @@ public:
     // Refuses a key the file does not have and a value of another kind.
     bool override(std::string_view key, std::string_view value, std::string& error);
 
-    bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
     std::vector<std::string> keys() const;
     // The reader's default when the key is absent or holds another kind of value.
     std::string text(std::string_view key, std::string_view defaultValue = "") const;

@@ -57,9 +57,7 @@ public:
 
     // The play area in window pixels: where the canvas and the floor are drawn.
     Letterbox playArea() const;
-    SdlAudioOutput& audio() { return *audio_; }
     SdlDevice& deviceServices() { return *device_; }
-    SDL_Window* window() const { return window_; }
 
 private:
     void render();
