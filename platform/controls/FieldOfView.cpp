@@ -29,12 +29,6 @@ constexpr float kIntervalSlack = 1e-4f;
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
-bool isWithin(const GameObject& object, const GameObject& ancestor) {
-    for (const GameObject* o = &object; o != nullptr; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
 bool taggedAtOrAbove(const GameObject& object, const std::string& tag) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent())
         if (o->compareTag(tag)) return true;
@@ -44,7 +38,7 @@ bool taggedAtOrAbove(const GameObject& object, const std::string& tag) {
 // An object's own colliders: on it, below it, or on one of its parents (a target drawn
 // by a child of the object that carries the collider, a viewer inside its body).
 bool belongsTo(const GameObject& colliderObject, const GameObject& target) {
-    return isWithin(colliderObject, target) || isWithin(target, colliderObject);
+    return colliderObject.isWithin(target) || target.isWithin(colliderObject);
 }
 
 float usable(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }

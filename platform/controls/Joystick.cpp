@@ -16,12 +16,6 @@ namespace {
 constexpr float kFallbackRadius = 100.0f;
 
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
-
-bool isWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
-    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
 }  // namespace
 
 void Joystick::describe(engine::TypeBuilder<Joystick>& t) {
@@ -40,7 +34,7 @@ float Joystick::usableRadius() const { return radius > 0.0f && std::isfinite(rad
 bool Joystick::pressMayStartDrag() const {
     const auto& p = engine().input().pointer();
     const engine::UiElement* hit = engine().ui().elementAt(p.x, p.y);
-    return hit == nullptr || isWithin(hit->gameObject(), gameObject());
+    return hit == nullptr || hit->gameObject().isWithin(gameObject());
 }
 
 void Joystick::frame() {

@@ -34,6 +34,12 @@ GameObject* GameObject::child(std::string_view name) const {
     return nullptr;
 }
 
+bool GameObject::isWithin(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
 GameObject* GameObject::findChild(std::string_view path) const {
     const GameObject* at = this;
     while (!path.empty() && at != nullptr) {

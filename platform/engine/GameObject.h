@@ -40,6 +40,8 @@ public:
     GameObject* findChild(std::string_view path) const;
     // Names from the root down, joined by "/".
     std::string path() const;
+    // This object is `ancestor` or lies somewhere below it.
+    bool isWithin(const GameObject& ancestor) const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
