@@ -193,11 +193,7 @@ void GameManager::watchPlayer() {
 
 bool GameManager::joystickMoved() {
     if (!movement_) {
-        for (controls::Joystick* stick : engine().findObjectsOfType<controls::Joystick>())
-            if (stick->gameObject().name() == "Movement") {
-                movement_ = stick;
-                break;
-            }
+        movement_ = controls::Joystick::findMovement(engine());
         if (!movement_) return false;
     }
     return movement_->Horizontal() != 0.0f || movement_->Vertical() != 0.0f;

@@ -16,19 +16,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kJoystickName = "Movement";
 constexpr float kFloorHeight = 0.1f;
 constexpr double kElectrocutionSeconds = 0.5;
-
-// The joystick sits somewhere under its canvas, and the level manager hides it while
-// the level is paused, so it is looked for by name through the whole tree.
-controls::Joystick* findJoystickIn(const engine::GameObject& object) {
-    if (object.name() == kJoystickName && !object.isDestroyPending())
-        if (auto* stick = object.getComponent<controls::Joystick>()) return stick;
-    for (const auto& child : object.children())
-        if (auto* stick = findJoystickIn(*child)) return stick;
-    return nullptr;
-}
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
@@ -84,12 +73,7 @@ void PlayerController::warnMissingSceneData() {
 // ---- steering -------------------------------------------------------------------
 
 controls::Joystick* PlayerController::joystick() {
-    if (!joystick_)
-        for (const auto& root : engine().roots())
-            if (auto* stick = findJoystickIn(*root)) {
-                joystick_ = stick;
-                break;
-            }
+    if (!joystick_) joystick_ = controls::Joystick::findMovement(engine());
     return joystick_.get();
 }
 

@@ -16,7 +16,21 @@ namespace {
 constexpr float kFallbackRadius = 100.0f;
 
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+Joystick* findIn(const engine::GameObject& object) {
+    if (object.name() == Joystick::kMovement && !object.isDestroyPending())
+        if (auto* stick = object.getComponent<Joystick>()) return stick;
+    for (const auto& child : object.children())
+        if (auto* stick = findIn(*child)) return stick;
+    return nullptr;
+}
 }  // namespace
+
+Joystick* Joystick::findMovement(const engine::Engine& engine) {
+    for (const auto& root : engine.roots())
+        if (auto* stick = findIn(*root)) return stick;
+    return nullptr;
+}
 
 void Joystick::describe(engine::TypeBuilder<Joystick>& t) {
     t.field("radius", &Joystick::radius).field("deadZone", &Joystick::deadZone);

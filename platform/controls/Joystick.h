@@ -4,6 +4,11 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vec3.h"
 
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
 namespace controls {
 
 // The on-screen joystick (the scene names it "Movement"). It reads the engine's stick
@@ -13,6 +18,12 @@ namespace controls {
 // (its enabled flag) or hidden, it reads 0 on both axes and no push.
 class Joystick : public engine::Component {
 public:
+    static constexpr const char* kMovement = "Movement";
+
+    // The scene's joystick named "Movement", shown or hidden (game code looks for it while
+    // a pause hides it); nullptr when there is none.
+    static Joystick* findMovement(const engine::Engine& engine);
+
     float radius = 100.0f;  // canvas units of a full push
     float deadZone = 0.0f;  // pushes shorter than this read as released
 
