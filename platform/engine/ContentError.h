@@ -12,4 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value that a field or an entry point's argument cannot take, as opposed to an error
+// of the work the entry point then does.
+class ArgumentError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 }  // namespace engine

@@ -32,14 +32,15 @@ struct Target {
 };
 
 // A bare word is tried as the value it looks like (a number, true), then as a text,
-// so that a text field can be given "25".
+// so that a text field can be given "25". Only a value the member cannot take is tried
+// again: an error of the entry point's own work is not.
 template <class F>
 void withTypedText(const std::string& text, F&& use) {
     const nlohmann::json typed = valueFromText(text);
     if (typed.is_string()) return use(typed);
     try {
         use(typed);
-    } catch (const ContentError&) {
+    } catch (const ArgumentError&) {
         use(nlohmann::json(text));
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "ContentError.h"
 #include "FieldCodec.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ public:
         info_.fields.push_back(
             {std::move(name),
              [member](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
-                 FieldCodec<V>::read(j, static_cast<T&>(c).*member, ctx);
+                 decode(j, static_cast<T&>(c).*member, ctx);
              },
              [member](const Component& c) { return FieldCodec<V>::print(static_cast<const T&>(c).*member); }});
         return *this;
@@ -65,7 +66,7 @@ public:
         info_.fields.push_back({std::move(name),
                                 [setter](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
                                     std::decay_t<V> value{};
-                                    FieldCodec<std::decay_t<V>>::read(j, value, ctx);
+                                    decode(j, value, ctx);
                                     (static_cast<T&>(c).*setter)(value);
                                 },
                                 [getter](const Component& c) {
@@ -88,13 +89,25 @@ public:
         info_.entryPoints.push_back(
             {std::move(name), true, [method](Component& c, const nlohmann::json* arg, const LoadContext& ctx) {
                  Value value{};
-                 if (arg != nullptr) FieldCodec<Value>::read(*arg, value, ctx);
+                 if (arg != nullptr) decode(*arg, value, ctx);
                  (static_cast<T&>(c).*method)(value);
              }});
         return *this;
     }
 
 private:
+    // Reads a value, marking a failure as the value's own (ArgumentError).
+    template <class V>
+    static void decode(const nlohmann::json& j, V& out, const LoadContext& ctx) {
+        try {
+            FieldCodec<V>::read(j, out, ctx);
+        } catch (const ArgumentError&) {
+            throw;
+        } catch (const ContentError& e) {
+            throw ArgumentError(e.what());
+        }
+    }
+
     TypeInfo& info_;
 };
 

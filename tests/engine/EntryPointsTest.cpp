@@ -3,12 +3,39 @@
 #include <string>
 
 #include "platform/engine/Button.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/EntryPoints.h"
+#include "platform/engine/TypeRegistry.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
 
-class EntryPointsTest : public EngineFixture {};
+// An entry point whose own work fails with a content error, as a missing template would.
+class Spawner : public engine::Component {
+public:
+    int calls = 0;
+    static void describe(engine::TypeBuilder<Spawner>& t) { t.entry("spawn", &Spawner::spawn); }
+    void spawn(int count) {
+        ++calls;
+        throw engine::ContentError("no template \"Ghost" + std::to_string(count) + "\"");
+    }
+};
+
+class EntryPointsTest : public EngineFixture {
+protected:
+    EntryPointsTest() { engine().types().add<Spawner>("Spawner"); }
+};
+
+// Only a value the argument cannot take is tried again as text; the method runs once
+// and its own error reaches the caller as it is.
+TEST_F(EntryPointsTest, MethodsOwnContentErrorIsNotMistakenForABadArgument) {
+    auto& spawner = engine().createObject("Spawner").addComponent<Spawner>();
+    const std::string two = "2";
+    std::string error;
+    EXPECT_FALSE(engine::callEntryPoint(spawner.gameObject(), "Spawner.spawn", &two, error));
+    EXPECT_EQ(spawner.calls, 1);
+    EXPECT_EQ(error, "Spawner.spawn threw: no template \"Ghost2\"");
+}
 
 // A close button hides its panel and a menu button shows another, with no behaviour of
 // their own; anything but true or false is refused and the object keeps its state.
