@@ -34,6 +34,8 @@ public:
     UiElement* elementAt(float x, float y) const;
     Button* buttonAt(float x, float y) const;
     bool pointerOverUi() const;
+    // The button the pointer is holding down (for its pressed look), or nullptr.
+    const Button* pressed() const { return pressed_.get(); }
 
 private:
     Engine& engine_;

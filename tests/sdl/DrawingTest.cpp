@@ -238,6 +238,7 @@ TEST_F(DrawingTest, ButtonsShowPressedAndDisabledLooks) {
     down.button.y = static_cast<int>(held.y);
     SDL_PushEvent(&down);
     ASSERT_TRUE(window().pumpEvents());
+    frames(1);  // the engine's UI takes the press
     shoot();
     const Rgba normal = pixel(canvasPixel(200, 1400));
     const Rgba off = pixel(canvasPixel(540, 1400));

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/UiSystem.h"
 
 namespace desktop {
 
@@ -100,13 +98,10 @@ void DesktopInput::pointer(const SDL_Event& event) {
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const SDL_FPoint p = toCanvas(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (event.type == SDL_MOUSEBUTTONDOWN)
         input.pointerDown(p.x, p.y);
-        pressed_ = engine_.ui().buttonAt(p.x, p.y);
-    } else {
+    else
         input.pointerUp(p.x, p.y);
-        pressed_ = nullptr;
-    }
 }
 
 void DesktopInput::key(SDL_Keycode code, bool down) {
@@ -151,7 +146,6 @@ void DesktopInput::releaseAll() {
     for (SDL_Keycode code : std::set<SDL_Keycode>(keys_)) key(code, false);
     auto& input = engine_.input();
     if (input.pointer().held) input.pointerUp(input.pointer().x, input.pointer().y);
-    pressed_ = nullptr;
 }
 
 SDL_FPoint DesktopInput::keyStick() const {

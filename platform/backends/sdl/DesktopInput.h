@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "Letterbox.h"
-#include "platform/engine/Ref.h"
 
 namespace engine {
-class Button;
 class Engine;
 }  // namespace engine
 
@@ -38,8 +36,6 @@ public:
     void finishEvents();
 
     bool quitRequested() const { return quit_; }
-    // The button the pointer is holding down (for its pressed look), or nullptr.
-    const engine::Button* pressedButton() const { return pressed_.get(); }
     // A short rumble on a connected gamepad; false when there is none that can.
     bool rumble(Uint32 milliseconds);
 
@@ -64,7 +60,6 @@ private:
     float padX_ = 0.0f;
     float padY_ = 0.0f;
     SDL_FPoint lastStick_{0.0f, 0.0f};
-    engine::Ref<engine::Button> pressed_;
     bool quit_ = false;
 };
 

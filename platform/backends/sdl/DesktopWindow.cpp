@@ -23,6 +23,7 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/UiSystem.h"
 
 namespace desktop {
 
@@ -144,7 +145,7 @@ void DesktopWindow::render() {
     const SDL_Rect clip{static_cast<int>(box.area.x), static_cast<int>(box.area.y),
                         static_cast<int>(std::ceil(box.area.w)), static_cast<int>(std::ceil(box.area.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    ui_->draw(engine_, box, input_->pressedButton());
+    ui_->draw(engine_, box, engine_.ui().pressed());
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
