@@ -48,10 +48,9 @@ const json& componentsOf(const json& object) {
     return it != object.end() && it->is_array() ? *it : none;
 }
 
-// A component with a field of its own named "type" names its type in "component".
 std::string componentType(const json& component) {
     if (!component.is_object()) return "";
-    return component.contains("component") ? component.value("component", "") : component.value("type", "");
+    return component.value(engine::ObjectBuilder::typeKeyOf(component), "");
 }
 
 const json* componentOf(const json& object, std::string_view type) {

@@ -5,11 +5,17 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/engine/ObjectBuilder.h"
+
 namespace {
+
+std::string typeOf(const nlohmann::json& component) {
+    return component.value(engine::ObjectBuilder::typeKeyOf(component), "");
+}
 
 bool hasSolidCollider(const nlohmann::json& object) {
     for (const auto& c : object.value("components", nlohmann::json::array())) {
-        const std::string type = c.value("type", "");
+        const std::string type = typeOf(c);
         if ((type == "BoxCollider" || type == "CircleCollider") && !c.value("isTrigger", false)) return true;
     }
     return false;
@@ -17,7 +23,7 @@ bool hasSolidCollider(const nlohmann::json& object) {
 
 bool hasComponent(const nlohmann::json& object, const std::string& type) {
     for (const auto& c : object.value("components", nlohmann::json::array()))
-        if (c.value("type", "") == type) return true;
+        if (typeOf(c) == type) return true;
     return false;
 }
 

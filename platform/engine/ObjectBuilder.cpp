@@ -95,8 +95,7 @@ void ObjectBuilder::addComponents(GameObject& target, const nlohmann::json& list
     const std::string where = file + ": " + objectPath;
     if (!list.is_array()) throw ContentError(where + ": \"components\" must be a list");
     for (const auto& entry : list) {
-        // A component with a field of its own named "type" gives its type as "component".
-        const char* typeKey = entry.is_object() && entry.contains("component") ? "component" : "type";
+        const char* typeKey = typeKeyOf(entry);
         if (!entry.is_object() || !entry.contains(typeKey) || !entry[typeKey].is_string())
             throw ContentError(where + ": a component needs a \"type\"");
         const std::string typeName = entry[typeKey].get<std::string>();

@@ -28,6 +28,12 @@ public:
     ObjectBuilder(Engine& engine, std::string file);
     ~ObjectBuilder();
 
+    // The key of a component entry that names its type: "type", or "component" for a
+    // component with a field of its own named "type".
+    static const char* typeKeyOf(const nlohmann::json& entry) {
+        return entry.is_object() && entry.contains("component") ? "component" : "type";
+    }
+
     std::unique_ptr<GameObject> build(const nlohmann::json& object);
     // Sets the fields of everything built so far. Paths in scene objects resolve through
     // `sceneContext`; paths in template copies resolve from the copy's root.
