@@ -31,12 +31,11 @@ double ScriptContext::number(const std::string& text, const std::string& what) {
 
 std::int64_t ScriptContext::whole(const std::string& text, const std::string& what, std::int64_t min,
                                   std::int64_t max) {
-    std::int64_t n = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || n < min || n > max)
+    const auto n = ValueText::whole(text);
+    if (!n || *n < min || *n > max)
         throw ScriptError::unrunnable(what + " must be a whole number from " + std::to_string(min) + " to " +
                                       std::to_string(max) + ", not \"" + text + "\"");
-    return n;
+    return *n;
 }
 
 bool ScriptContext::boolean(const std::string& text, const std::string& what) {

@@ -39,14 +39,12 @@ std::optional<bool> ValueText::parseBool(std::string_view text) {
     return std::nullopt;
 }
 
-namespace {
-std::optional<long long> whole(std::string_view text) {
-    long long i = 0;
+std::optional<std::int64_t> ValueText::whole(std::string_view text) {
+    std::int64_t i = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), i);
     if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
     return i;
 }
-}  // namespace
 
 bool ValueText::same(std::string_view found, std::string_view expected) {
     if (found == expected) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
 
     // A whole word as a number, or nullopt.
     static std::optional<double> number(std::string_view text);
+    // A whole word as a whole number (no sign of a fraction), or nullopt.
+    static std::optional<std::int64_t> whole(std::string_view text);
     static std::optional<bool> parseBool(std::string_view text);
     // Equal as written, or as numbers when both are ("7.50" matches 7.5).
     static bool same(std::string_view found, std::string_view expected);
