@@ -1,7 +1,5 @@
 #include "app/ScriptContext.h"
 
-#include <charconv>
-
 #include "app/GameSession.h"
 #include "app/ScriptError.h"
 #include "app/ValueText.h"
