@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
+#include "tests/support/TempContent.h"
 
 // A session over a throw-away content folder holding the scene "T" below, and a way to
 // run inline scripts against it.
-class DriverFixture : public ::testing::Test {
+class DriverFixture : public ::testing::Test, public TempContent {
 protected:
     struct Result {
         int code = -1;
@@ -48,20 +46,11 @@ protected:
     ]})";
 
     DriverFixture() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-app-test-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "scenes");
         writeFile("scenes/T.json", kScene);
         config_.contentDir = dir_;
         config_.seed = 1;
     }
-    ~DriverFixture() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    void writeFile(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+    ~DriverFixture() override { session_.reset(); }
 
     GameSession& session() {
         if (!session_) session_ = std::make_unique<GameSession>(config_);
@@ -86,7 +75,6 @@ protected:
         return r.out;
     }
 
-    std::filesystem::path dir_;
     GameSession::Config config_;
     std::unique_ptr<GameSession> session_;
 };

@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
 #include <sstream>
 
 #include "app/Launcher.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public ::testing::Test, public TempContent {
 protected:
-    LauncherTest() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-launcher-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        write("settings.json", R"({"mediation.host": "http://a/"})");
-        write("scenes/Demo.json", R"({"objects": [{"name": "Ball"}]})");
-        write("play.gms", "load Demo\nprint scene\nprint exists Ball\n");
+    LauncherTest() : TempContent({"scenes"}) {
+        writeFile("settings.json", R"({"mediation.host": "http://a/"})");
+        writeFile("scenes/Demo.json", R"({"objects": [{"name": "Ball"}]})");
+        writeFile("play.gms", "load Demo\nprint scene\nprint exists Ball\n");
     }
-    ~LauncherTest() override { std::filesystem::remove_all(dir_); }
-
-    void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
     int launch(std::vector<std::string> args) {
         out_.str("");
         err_.str("");
@@ -33,7 +26,6 @@ protected:
         return args;
     }
 
-    std::filesystem::path dir_;
     std::ostringstream out_;
     std::ostringstream err_;
 };

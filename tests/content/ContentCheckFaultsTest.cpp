@@ -1,50 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/content/ContentEngine.h"
+#include "tests/support/TempContent.h"
 #include "tools/ContentCheck.h"
 
 namespace {
 
 // Throw-away content with a few sound building blocks; each test adds its faulty file.
-class ContentCheckFaults : public ::testing::Test {
+class ContentCheckFaults : public ::testing::Test, public TempContent {
 protected:
     ContentCheckFaults() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-content-check-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::filesystem::create_directories(dir_ / "templates");
-        write("templates/Wall.json", R"({"name": "Wall", "components": [{"type": "BoxCollider"}]})");
-        write("templates/Exit.json",
-              R"({"name": "Exit", "tag": "Stair", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
-        write("templates/Key.json",
-              R"({"name": "Key", "tag": "Key", "components": [{"type": "CircleCollider", "isTrigger": true}]})");
-        write("templates/Bars.json", R"({"name": "Bars", "tag": "Rods", "components": [{"type": "BoxCollider"}]})");
-        write("templates/Beam.json",
-              R"({"name": "Beam", "tag": "Laser", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
-        write("templates/Kid.json", R"({"name": "Kid", "tag": "Player", "components": [
+        writeFile("templates/Wall.json", R"({"name": "Wall", "components": [{"type": "BoxCollider"}]})");
+        writeFile("templates/Exit.json",
+                  R"({"name": "Exit", "tag": "Stair", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+        writeFile("templates/Key.json",
+                  R"({"name": "Key", "tag": "Key", "components": [{"type": "CircleCollider", "isTrigger": true}]})");
+        writeFile("templates/Bars.json", R"({"name": "Bars", "tag": "Rods", "components": [{"type": "BoxCollider"}]})");
+        writeFile("templates/Beam.json",
+                  R"({"name": "Beam", "tag": "Laser", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+        writeFile("templates/Kid.json", R"({"name": "Kid", "tag": "Player", "components": [
             {"type": "PlayerController", "FlashLights": "A", "Lantern": "B", "BigLight": "C"}],
             "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
     }
     ~ContentCheckFaults() override {
         check_.reset();
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
     // A grid level over the building blocks above.
     void level(const std::string& name, const std::vector<std::string>& rows) {
         std::string grid;
         for (const auto& r : rows) grid += (grid.empty() ? "\"" : ", \"") + r + "\"";
-        write("templates/" + name + ".json", R"({"grid": [)" + grid + R"(], "legend": {"#": {"template": "Wall"},
+        writeFile("templates/" + name + ".json", R"({"grid": [)" + grid + R"(], "legend": {"#": {"template": "Wall"},
             ".": null, "P": {"template": "Kid"}, "E": {"template": "Exit"}, "k": {"template": "Key"},
             "B": {"template": "Bars"}, "L": {"template": "Beam"}}})");
     }
@@ -67,14 +59,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::filesystem::path dir_;
     std::unique_ptr<ContentEngine> engine_;
     std::unique_ptr<ContentCheck> check_;
 };
 
 TEST_F(ContentCheckFaults, SoundContentPasses) {
     level("Level01", {"#####", "#kPBE#", "#####"});
-    write("scenes/Menu.json", R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "x2"}]}]})");
+    writeFile("scenes/Menu.json",
+              R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "x2"}]}]})");
     EXPECT_TRUE(check().filesBuild().empty());
     EXPECT_TRUE(check().levels().empty());
     EXPECT_TRUE(check().requiredReferences().empty());
@@ -101,7 +93,7 @@ TEST_F(ContentCheckFaults, FilesThatDoNotBuild) {
          {"Menu", "Nobody"}},
     };
     for (const auto& c : cases) {
-        write(c.file, c.text);
+        writeFile(c.file, c.text);
         check_.reset();
         engine_.reset();
         EXPECT_TRUE(onlyProblem(check().filesBuild(), c.named)) << c.file;
@@ -111,9 +103,9 @@ TEST_F(ContentCheckFaults, FilesThatDoNotBuild) {
 
 // A scene may refer to the objects that the start-up scene keeps for the game.
 TEST_F(ContentCheckFaults, ScenesMayReferToTheStartUpScene) {
-    write("scenes/startup.json", R"({"objects": [{"name": "Services", "children": [{"name": "Ghost",
+    writeFile("scenes/startup.json", R"({"objects": [{"name": "Services", "children": [{"name": "Ghost",
         "components": [{"type": "CopController"}]}]}]})");
-    write("scenes/Menu.json", R"({"objects": [{"name": "Body",
+    writeFile("scenes/Menu.json", R"({"objects": [{"name": "Body",
         "components": [{"type": "GhostInteraction", "copController": "Services/Ghost"}]}]})");
     EXPECT_TRUE(check().filesBuild().empty());
 }
@@ -143,8 +135,8 @@ TEST_F(ContentCheckFaults, LevelsThatCannotBeWon) {
 
 // A level that the game scene lists counts as a level even when it is not a grid.
 TEST_F(ContentCheckFaults, ListedLevelsAreCheckedToo) {
-    write("templates/Freeform.json", R"({"name": "Freeform", "children": [{"name": "Kid", "template": "Kid"}]})");
-    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
+    writeFile("templates/Freeform.json", R"({"name": "Freeform", "children": [{"name": "Kid", "template": "Kid"}]})");
+    writeFile("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
         "components": [{"type": "GameManager", "Levels": [{"level": "Freeform", "type": "DARK"}]}]}]})");
     const auto names = check().levelNames();
     EXPECT_EQ(names, std::vector<std::string>{"Freeform"});
@@ -152,11 +144,11 @@ TEST_F(ContentCheckFaults, ListedLevelsAreCheckedToo) {
 }
 
 TEST_F(ContentCheckFaults, UnsetReferences) {
-    write("templates/Dim.json", R"({"name": "Dim", "tag": "Player",
+    writeFile("templates/Dim.json", R"({"name": "Dim", "tag": "Player",
         "components": [{"type": "PlayerController", "FlashLights": "A", "Lantern": "A"}], "children": [{"name": "A"}]})");
-    write("templates/Spook.json",
-          R"({"name": "Spook", "children": [{"name": "Body", "components": [{"type": "GhostInteraction"}]}]})");
-    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
+    writeFile("templates/Spook.json",
+              R"({"name": "Spook", "children": [{"name": "Body", "components": [{"type": "GhostInteraction"}]}]})");
+    writeFile("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "active": false,
         "components": [{"type": "GameManager", "Levels": [{"type": "DARK"}]}]},
         {"name": "Help", "components": [{"component": "ButtonAction", "type": "LANTERN"}]}]})");
     const auto problems = check().requiredReferences();
@@ -175,7 +167,7 @@ TEST_F(ContentCheckFaults, UnsetReferences) {
 }
 
 TEST_F(ContentCheckFaults, LabelsMissingALanguage) {
-    write("scenes/Splash.json", R"({"objects": [
+    writeFile("scenes/Splash.json", R"({"objects": [
         {"name": "Play", "components": [{"type": "Text", "text": "Play"}, {"type": "LocalizableText",
           "textList": [{"lang": "English", "txt": "Play"}, {"lang": "Spanish", "txt": "Jugar"}]}]},
         {"name": "Quit", "components": [{"type": "Text", "text": "Quit"}, {"type": "LocalizableText",
@@ -190,7 +182,8 @@ TEST_F(ContentCheckFaults, LabelsMissingALanguage) {
           "imgsEn": ["a"], "imgsEs": []}]}]})");
     // A developer's scene is not shown to players; a label that code writes ("Timer/Left")
     // is localized by that code.
-    write("scenes/Demo.json", R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "Demo"}]}]})");
+    writeFile("scenes/Demo.json",
+              R"({"objects": [{"name": "Title", "components": [{"type": "Text", "text": "Demo"}]}]})");
     const auto problems = check().texts();
     std::string all;
     for (const auto& p : problems) all += "\n  " + p;
@@ -203,7 +196,8 @@ TEST_F(ContentCheckFaults, LabelsMissingALanguage) {
 
 // A behaviour that fails when its scene starts is a content fault: the game would log it.
 TEST_F(ContentCheckFaults, ScenesThatFailWhenStarted) {
-    write("scenes/Game.json", R"({"objects": [{"name": "Game Manager", "components": [{"type": "GameManager"}]}]})");
+    writeFile("scenes/Game.json",
+              R"({"objects": [{"name": "Game Manager", "components": [{"type": "GameManager"}]}]})");
     const auto problems = check().scenesRun();
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("scene \"Game\" (running): GameManager.created"), std::string::npos) << problems[0];

@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // An engine with the front-end types over a throw-away content folder that a test fills
 // with scene files.

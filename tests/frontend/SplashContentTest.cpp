@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,21 +17,15 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
 // The game's own start-up and menu scenes, booted as the game boots them.
-class SplashContentTest : public ::testing::Test {
+class SplashContentTest : public ::testing::Test, public TempContent {
 protected:
-    SplashContentTest() {
-        std::random_device rd;
-        prefsFile_ = std::filesystem::temp_directory_path() / ("gm-splash-test-" + std::to_string(rd()) + ".json");
-    }
-    ~SplashContentTest() override {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove(prefsFile_, ec);
-    }
+    SplashContentTest() : TempContent({}) {}
+    ~SplashContentTest() override { engine_.reset(); }
 
     // A new run over the same saved state.
     void boot(engine::SystemLanguage language = engine::SystemLanguage::English) {
@@ -67,7 +60,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path prefsFile_;
+    const std::filesystem::path prefsFile_ = dir_ / "prefs.json";
     std::unique_ptr<engine::Engine> engine_;
 };
 

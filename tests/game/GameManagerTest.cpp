@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +26,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AppEvents.h"
 #include "progress/PrefKeys.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -80,25 +78,15 @@ constexpr const char* kTwoLevels = R"([{"level": "Plain", "type": "NORMAL"}, {"l
 
 // A game scene over throw-away content, with the long-lived mediation controller and
 // sound manager that the level manager talks to.
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public EngineFixture {
 protected:
-    GameManagerTest() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-game-test-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::filesystem::create_directories(dir_ / "templates");
-        write("templates/Plain.json", R"({"name": "Plain", "position": [3, 0, 4], "children": [
+    GameManagerTest() : EngineFixture(11) {
+        writeFile("templates/Plain.json", R"({"name": "Plain", "position": [3, 0, 4], "children": [
             {"name": "Kid", "tag": "Player", "components": [{"type": "PlayerController"}]}]})");
-        write("templates/Haunted.json", R"({"name": "Haunted", "children": [
+        writeFile("templates/Haunted.json", R"({"name": "Haunted", "children": [
             {"name": "Kid", "tag": "Player", "components": [{"type": "PlayerController"}]},
             {"name": "Cop1", "tag": "Cop", "components": [{"type": "CopController"}]},
             {"name": "Cop2", "tag": "Cop", "components": [{"type": "CopController"}]}]})");
-
-        engine::Engine::Options options;
-        options.contentDir = dir_;
-        options.seed = 11;
-        options.seeded = true;
-        engine_ = std::make_unique<engine::Engine>(options);
         registerTypes(engine_->types());
         sdk::AppEvents::reset();
 
@@ -110,21 +98,13 @@ protected:
             sounds_->*clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"sounds/test", 0.5, {}});
         engine_->keepAcrossScenes(services);
     }
-    ~GameManagerTest() override {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     static void registerTypes(engine::TypeRegistry& types) {
         registerGameTypes(types);
         controls::registerControlTypes(types);
     }
 
-    void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
-
     void load(const std::string& levels = kTwoLevels) {
-        write("scenes/NewGame.json", gameScene(levels));
+        writeFile("scenes/NewGame.json", gameScene(levels));
         ASSERT_TRUE(engine_->loadSceneNow("NewGame"));
     }
     void play(const std::string& levels = kTwoLevels) {
@@ -134,7 +114,6 @@ protected:
         engine_->audio().clearTrace();
     }
 
-    void frames(int n) { engine_->stepFrames(n, 1.0f / 60.0f); }
     GameManager& gm() { return GameManager::inScene(*engine_); }
     engine::GameObject& object(const std::string& path) { return *engine_->find(path); }
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
@@ -152,8 +131,6 @@ protected:
     }
     bool paused() { return !shown("JoystickCanvas") && !PlayerController::canMove && !gm().timer->timerIsRunning; }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
     PubliController* ads_ = nullptr;
     SoundManager* sounds_ = nullptr;
 };

@@ -13,7 +13,7 @@
 #include "platform/engine/Body.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ShapeRenderer.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

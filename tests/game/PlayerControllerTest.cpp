@@ -12,7 +12,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "progress/PrefKeys.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

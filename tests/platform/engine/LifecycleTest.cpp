@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/EntryPoints.h"
 #include "platform/engine/TypeRegistry.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

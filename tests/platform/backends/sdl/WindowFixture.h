@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "Screenshot.h"
@@ -18,19 +17,19 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "tests/support/TempContent.h"
 
 // An engine over a scratch content folder and a window on it; skipped where no window
 // can open. Scenes are built in code; screenshots are read back as RGBA pixels.
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public ::testing::Test, public TempContent {
 protected:
     using Rgba = Screenshot::Rgba;
+
+    WindowFixture() : TempContent({"sprites"}) {}
 
     void SetUp() override {
         // No sound card is needed to draw; a silent driver keeps the log quiet.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-sdl-test-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "sprites");
         engine::Engine::Options options;
         options.contentDir = dir_;
         options.seeded = true;
@@ -55,8 +54,6 @@ protected:
         window_.reset();
         shots_.clear();
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     engine::Engine& engine() { return *engine_; }
@@ -118,7 +115,6 @@ protected:
 
     void frames(int n) { engine().stepFrames(n, 1.0f / 60.0f); }
 
-    std::filesystem::path dir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<desktop::DesktopWindow> window_;
     std::vector<std::unique_ptr<Screenshot>> shots_;

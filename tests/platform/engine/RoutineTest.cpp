@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

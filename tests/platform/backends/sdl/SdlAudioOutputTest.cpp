@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "platform/backends/sdl/SdlAudioOutput.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -39,12 +39,11 @@ void writeWav(const std::filesystem::path& file, double seconds) {
     for (std::uint32_t i = 0; i < samples; ++i) le(out, (i / 25) % 2 ? 8000 : static_cast<std::uint32_t>(-8000), 2);
 }
 
-class SdlAudioOutputTest : public ::testing::Test {
+class SdlAudioOutputTest : public ::testing::Test, public TempContent {
 protected:
+    SdlAudioOutputTest() : TempContent({"sounds"}) {}
+
     void SetUp() override {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("gm-sdl-audio-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "sounds");
         writeWav(dir_ / "sounds" / "tone.wav", 5.0);
         engine::Engine::Options options;
         options.contentDir = dir_;
@@ -54,8 +53,6 @@ protected:
         engine_->audio().setOutput(nullptr);
         output_.reset();
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     // The silent driver mixes like a sound card would, without one.
     void open(const char* driver = "dummy") {
@@ -75,7 +72,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<desktop::SdlAudioOutput> output_;
 };

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Body.h"
 #include "platform/engine/BoxCollider.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PhysicsWorld.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

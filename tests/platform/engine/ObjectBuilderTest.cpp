@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/ShapeRenderer.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -25,14 +25,11 @@ namespace fs = std::filesystem;
 // The real game in a window, driven by scripts, checked on its screenshots. The checks
 // look for shapes by colour and compare where they stand with each other, so fonts,
 // window size and scaling may change freely.
-class GameScreenshotTest : public ::testing::Test {
+class GameScreenshotTest : public ::testing::Test, public TempContent {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!WindowPlay::available()) GTEST_SKIP() << "no window can be opened here";
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("gm-game-shots-" + std::to_string(rd()));
-        fs::create_directories(dir_);
         GameSession::Config config;
         config.contentDir = fs::path(GM_SOURCE_DIR) / "content";
         config.prefsFile = dir_ / "prefs.json";
@@ -44,8 +41,6 @@ protected:
     void TearDown() override {
         window_.reset();
         session_.reset();
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
     }
 
     // Runs a script and reads back the screenshot it ends with.
@@ -86,7 +81,6 @@ seconds 0.5
 load NewGame
 frames 10)";
 
-    fs::path dir_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<WindowPlay> window_;
 };

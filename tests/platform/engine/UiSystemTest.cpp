@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/UiSystem.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
