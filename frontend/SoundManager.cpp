@@ -104,6 +104,38 @@ void SoundManager::playContinueOnce(engine::ClipRef SoundManager::*clip) {
     if (SoundManager* sounds = Instance.get()) sounds->PlayContinueSound(sounds->*clip, false);
 }
 
+void SoundManager::playContinueLoop(engine::ClipRef SoundManager::*clip) {
+    if (SoundManager* sounds = Instance.get()) sounds->PlayContinueSound(sounds->*clip, true);
+}
+
+void SoundManager::stopContinue(engine::ClipRef SoundManager::*clip) {
+    if (SoundManager* sounds = Instance.get()) sounds->StopContinueSound(sounds->*clip);
+}
+
+bool SoundManager::isPlaying(engine::ClipRef SoundManager::*clip) {
+    const SoundManager* sounds = Instance.get();
+    return sounds != nullptr && sounds->CheckAudioClipPlaying(sounds->*clip);
+}
+
+namespace {
+const engine::ClipRef* pickOne(SoundManager& sounds, const std::vector<engine::ClipRef>& list) {
+    if (list.empty()) return nullptr;
+    return &list.at(static_cast<std::size_t>(sounds.engine().random().randomInt(0, static_cast<int>(list.size()))));
+}
+}  // namespace
+
+void SoundManager::playOneShotOf(std::vector<engine::ClipRef> SoundManager::*list) {
+    SoundManager* sounds = Instance.get();
+    if (sounds == nullptr) return;
+    if (const engine::ClipRef* clip = pickOne(*sounds, sounds->*list)) sounds->PlaySound(*clip);
+}
+
+void SoundManager::playContinueOnceOf(std::vector<engine::ClipRef> SoundManager::*list) {
+    SoundManager* sounds = Instance.get();
+    if (sounds == nullptr) return;
+    if (const engine::ClipRef* clip = pickOne(*sounds, sounds->*list)) sounds->PlayContinueSound(*clip, false);
+}
+
 void SoundManager::PlaySound(const engine::ClipRef& clip) {
     if (!soundOn()) {
         audioSource->setMute(true);

@@ -59,6 +59,12 @@ public:
     // scene loaded on its own, in tests or the driver).
     static void playOneShot(engine::ClipRef SoundManager::*clip);
     static void playContinueOnce(engine::ClipRef SoundManager::*clip);
+    static void playContinueLoop(engine::ClipRef SoundManager::*clip);
+    static void stopContinue(engine::ClipRef SoundManager::*clip);
+    static bool isPlaying(engine::ClipRef SoundManager::*clip);
+    // One clip of a list, chosen uniformly; silent when the list is empty.
+    static void playOneShotOf(std::vector<engine::ClipRef> SoundManager::*list);
+    static void playContinueOnceOf(std::vector<engine::ClipRef> SoundManager::*list);
     void StopContinueSound(const engine::ClipRef& clip);
     bool CheckAudioClipPlaying(const engine::ClipRef& clip) const;
     bool FindIsAudioSource(const engine::ClipRef& clip) const;

@@ -64,7 +64,11 @@ void PlayerController::warnMissingSceneData() {
     auto warn = [this](const std::string& what) {
         engine().log().warning("PlayerController on \"" + gameObject().path() + "\": " + what);
     };
-    if (!thisRigidbody) warn("no physics body on the character; it cannot move");
+    // A character riding a parent's body (the force-driven one's) is moved by that body.
+    bool ridden = false;
+    for (const engine::GameObject* o = gameObject().parent(); o != nullptr && !ridden; o = o->parent())
+        ridden = o->getComponent<engine::Body>() != nullptr;
+    if (!thisRigidbody && !ridden) warn("no physics body on the character; it cannot move");
     if (gameObject().getComponent<engine::Animator>() == nullptr)
         warn("no animator; \"Death\" and \"Win\" are not shown");
     if (!joystick_) warn("no joystick named \"Movement\"; the character cannot be steered");

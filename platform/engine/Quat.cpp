@@ -1,5 +1,6 @@
 #include "Quat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,26 @@ Quat Quat::lookRotation(Vec3 forward) {
     const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
     const float pitch = -std::atan2(f.y, horizontal) * kRadToDeg;
     return fromEuler({pitch, yaw, 0.0f});
+}
+
+Quat Quat::slerp(Quat a, Quat b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float cosAngle = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosAngle < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosAngle = -cosAngle;
+    }
+    float wa = 1.0f - t, wb = t;
+    // Nearly the same rotation: a straight blend is exact enough and never divides by zero.
+    if (cosAngle < 0.9995f) {
+        const float angle = std::acos(cosAngle);
+        const float s = std::sin(angle);
+        wa = std::sin((1.0f - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    Quat q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return len > 0.0f ? Quat{q.x / len, q.y / len, q.z / len, q.w / len} : identity();
 }
 
 Quat Quat::operator*(const Quat& o) const {

@@ -17,6 +17,8 @@ struct Quat {
     static Quat angleAxis(float degrees, Vec3 axis);
     // The rotation that turns +z onto `forward` (keeping +y up where possible).
     static Quat lookRotation(Vec3 forward);
+    // Spherical interpolation along the shorter arc; t is clamped to 0..1.
+    static Quat slerp(Quat a, Quat b, float t);
 
     Quat operator*(const Quat& o) const;
     Vec3 rotate(Vec3 v) const;

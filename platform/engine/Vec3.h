@@ -33,6 +33,13 @@ struct Vec3 {
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+    // At most `maxDelta` from `current` towards `target`; exactly `target` once within reach.
+    static Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
+        const Vec3 d = target - current;
+        const float len = d.length();
+        if (len <= maxDelta || len == 0.0f) return target;
+        return current + d / len * maxDelta;
+    }
 };
 
 inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }

@@ -1,0 +1,7 @@
+#include "game/AudioStep.h"
+
+#include "frontend/SoundManager.h"
+
+void AudioStep::describe(engine::TypeBuilder<AudioStep>&) {}
+
+void AudioStep::enabled() { SoundManager::playOneShotOf(&SoundManager::acFootSeps); }

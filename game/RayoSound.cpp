@@ -1,0 +1,9 @@
+#include "game/RayoSound.h"
+
+#include "frontend/SoundManager.h"
+
+void RayoSound::describe(engine::TypeBuilder<RayoSound>&) {}
+
+void RayoSound::enabled() { SoundManager::playContinueLoop(&SoundManager::acLaser); }
+
+void RayoSound::disabled() { SoundManager::stopContinue(&SoundManager::acLaser); }

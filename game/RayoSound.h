@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+
+// The hum of a laser beam: it loops exactly while the beam is shown.
+class RayoSound : public engine::Behaviour {
+public:
+    static void describe(engine::TypeBuilder<RayoSound>& t);
+
+protected:
+    void enabled() override;
+    void disabled() override;
+};
