@@ -259,7 +259,8 @@ void ContentCheck::checkLevel(const std::string& name, std::vector<std::string>&
         problems.push_back(where + "the grid holds " + std::to_string(map.players()) + " player starts");
         return;
     }
-    if (!map.exitReachable()) problems.push_back(where + "no exit can be reached from the player's start");
+    if (!map.exitReachable())
+        problems.push_back(where + "no exit can be reached from the player's start: " + map.whereRouteBreaks());
 }
 
 // ---- references and texts ------------------------------------------------------------

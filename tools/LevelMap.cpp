@@ -1,59 +1,153 @@
 #include "tools/LevelMap.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <queue>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/engine/GridTemplate.h"
 #include "platform/engine/ObjectBuilder.h"
 
 namespace {
 
-std::string typeOf(const nlohmann::json& component) {
-    return component.value(engine::ObjectBuilder::typeKeyOf(component), "");
-}
+using nlohmann::json;
 
-bool hasSolidCollider(const nlohmann::json& object) {
-    for (const auto& c : object.value("components", nlohmann::json::array())) {
+std::string typeOf(const json& component) { return component.value(engine::ObjectBuilder::typeKeyOf(component), ""); }
+
+bool hasSolidCollider(const json& object) {
+    for (const auto& c : object.value("components", json::array())) {
         const std::string type = typeOf(c);
         if ((type == "BoxCollider" || type == "CircleCollider") && !c.value("isTrigger", false)) return true;
     }
     return false;
 }
 
-bool hasComponent(const nlohmann::json& object, const std::string& type) {
-    for (const auto& c : object.value("components", nlohmann::json::array()))
-        if (typeOf(c) == type) return true;
+const json* component(const json& object, const std::string& type) {
+    const auto list = object.find("components");
+    if (list == object.end() || !list->is_array()) return nullptr;
+    for (const auto& c : *list)
+        if (typeOf(c) == type) return &c;
+    return nullptr;
+}
+
+// The character of a link "@c" in a component's field; 0 when the field is no link.
+char linkOf(const json* comp, const char* field) {
+    if (comp == nullptr || !comp->contains(field) || !(*comp)[field].is_string()) return 0;
+    const std::string text = (*comp)[field].get<std::string>();
+    return text.size() == 2 && text[0] == '@' ? text[1] : 0;
+}
+
+bool carries(const json& object, const std::string& type) {
+    if (component(object, type) != nullptr) return true;
+    for (const auto& child : object.value("children", json::array()))
+        if (carries(child, type)) return true;
     return false;
 }
 
-LevelMap::Cell classify(const nlohmann::json& entry, const LevelMap::TemplateLookup& templateFor) {
-    nlohmann::json object = entry;
+// What one legend character stands for.
+struct Kind {
+    LevelMap::Cell cell = LevelMap::Cell::Floor;
+    char laser = 0;   // a switch's laser
+    char target = 0;  // a plate's switch
+    bool shown = true;
+};
+
+Kind classify(const json& entry, const LevelMap::TemplateLookup& templateFor) {
+    json object = entry;
     if (entry.contains("template")) {
         object = templateFor(entry["template"].get<std::string>());
-        for (const auto& [k, v] : entry.items()) object[k] = v;
+        for (const auto& [k, v] : entry.items()) {
+            if (k == "components" && object.contains("components"))
+                for (const auto& c : v) object["components"].push_back(c);
+            else
+                object[k] = v;
+        }
     }
+    using Cell = LevelMap::Cell;
+    Kind kind;
     const std::string tag = object.value("tag", "");
-    if (hasComponent(object, "PlayerController") || tag == "Player") return LevelMap::Cell::Player;
-    if (tag == "Stair") return LevelMap::Cell::Exit;
-    if (tag == "Key") return LevelMap::Cell::Key;
-    if (tag == "Rods") return LevelMap::Cell::Bars;
-    if (tag == "Obstacle" || tag == "Laser") return LevelMap::Cell::Hazard;
-    if (tag != "Cop" && hasSolidCollider(object)) return LevelMap::Cell::Wall;
-    return LevelMap::Cell::Floor;
+    kind.shown = object.value("active", true);
+    if (carries(object, "PlayerController") || tag == "Player")
+        kind.cell = Cell::Player;
+    else if (tag == "Stair")
+        kind.cell = Cell::Exit;
+    else if (tag == "Key")
+        kind.cell = Cell::Key;
+    else if (tag == "Rods")
+        kind.cell = Cell::Bars;
+    else if (tag == "Obstacle")
+        kind.cell = Cell::Hazard;
+    else if (tag == "Laser")
+        kind.cell = Cell::Laser;
+    else if (component(object, "Door2") != nullptr)
+        kind.cell = Cell::Door;
+    else if (const json* sw = component(object, "Laser")) {
+        kind.cell = Cell::Switch;
+        kind.laser = linkOf(sw, "LaserObj");
+    } else if (const json* plate = component(object, "Cannon")) {
+        kind.cell = Cell::Plate;
+        kind.target = linkOf(plate, "Target");
+    } else if (component(object, "CellFrectureWall") != nullptr) {
+        bool solidPieces = false;
+        for (const auto& piece : object.value("children", json::array())) solidPieces |= hasSolidCollider(piece);
+        kind.cell = solidPieces ? Cell::Crumble : Cell::Planks;
+    } else if (tag != "Cop" && hasSolidCollider(object))
+        kind.cell = Cell::Wall;
+    return kind;
+}
+
+const char* describe(LevelMap::Cell cell) {
+    switch (cell) {
+        case LevelMap::Cell::Wall:
+            return "a wall";
+        case LevelMap::Cell::Bars:
+            return "bars with no key left";
+        case LevelMap::Cell::Hazard:
+            return "a hazard";
+        case LevelMap::Cell::Laser:
+            return "a laser no reachable switch turns off";
+        case LevelMap::Cell::Planks:
+            return "a fallen floor";
+        default:
+            return "nothing";
+    }
 }
 
 }  // namespace
 
-LevelMap LevelMap::fromGrid(const nlohmann::json& level, const TemplateLookup& templateFor) {
+LevelMap LevelMap::fromGrid(const json& level, const TemplateLookup& templateFor) {
     LevelMap map;
-    const auto legend = level.value("legend", nlohmann::json::object());
-    std::map<char, Cell> kinds;
+    const json legend = level.value("legend", json::object());
+    const json& rows = level.at("grid");
+    std::map<char, Kind> kinds;
     for (const auto& [ch, entry] : legend.items())
-        kinds[ch.at(0)] = entry.is_null() ? Cell::Floor : classify(entry, templateFor);
-    for (const auto& row : level.at("grid")) {
+        kinds[ch.at(0)] = entry.is_null() ? Kind{} : classify(entry, templateFor);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<Cell> line;
-        for (char ch : row.get<std::string>()) line.push_back(ch == ' ' ? Cell::Floor : kinds.at(ch));
+        const std::string row = rows[r].get<std::string>();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const Kind kind = row[c] == ' ' ? Kind{} : kinds.at(row[c]);
+            const Place here{static_cast<int>(r), static_cast<int>(c)};
+            line.push_back(kind.cell);
+            if (kind.cell == Cell::Laser && !kind.shown) map.lasersOff_.push_back(here);
+            const char link = kind.cell == Cell::Switch ? kind.laser : kind.target;
+            if (kind.cell != Cell::Switch && kind.cell != Cell::Plate) continue;
+            const auto linked = link != 0 ? engine::GridTemplate::nearest(rows, link, here) : std::nullopt;
+            if (!linked) continue;
+            if (kind.cell == Cell::Switch) {
+                map.toggles_[here].push_back(*linked);
+                continue;
+            }
+            // A plate's block presses the switch at its target, which toggles that switch's laser.
+            const char targetCh = rows[linked->first].get<std::string>().at(linked->second);
+            const Kind& target = kinds.at(targetCh);
+            if (target.cell != Cell::Switch || target.laser == 0) continue;
+            if (const auto laser = engine::GridTemplate::nearest(rows, target.laser, *linked))
+                map.toggles_[here].push_back(*laser);
+        }
         map.cells_.push_back(std::move(line));
     }
     return map;
@@ -68,57 +162,129 @@ int LevelMap::players() const {
 
 void LevelMap::setCell(Place place, Cell cell) { cells_.at(place.first).at(place.second) = cell; }
 
-std::vector<LevelMap::Place> LevelMap::route() const {
-    // Keys and bars are indexed so that a search state can record which are used.
-    std::map<Place, int> keyIndex, barIndex;
-    Place start{-1, -1};
-    for (int r = 0; r < static_cast<int>(cells_.size()); ++r)
-        for (int c = 0; c < static_cast<int>(cells_[r].size()); ++c) {
-            if (cells_[r][c] == Cell::Key) keyIndex[{r, c}] = static_cast<int>(keyIndex.size());
-            if (cells_[r][c] == Cell::Bars) barIndex[{r, c}] = static_cast<int>(barIndex.size());
-            if (cells_[r][c] == Cell::Player) start = {r, c};
-        }
-    if (start.first < 0 || keyIndex.size() > 16 || barIndex.size() > 16) return {};
+// Breadth first over (place, keys taken, bars opened, lasers toggled, floors fallen), so
+// that the first visit of a state is by a shortest walk.
+struct LevelMap::Search {
+    using State = std::tuple<int, int, unsigned, unsigned, unsigned, unsigned>;
+    static constexpr std::size_t kMaxIndexed = 16;
 
-    using State = std::tuple<int, int, unsigned, unsigned>;  // row, column, keys taken, bars opened
-    // Breadth first, so that the first visit of a state is by a shortest walk.
+    const LevelMap& map;
+    std::map<Place, int> keys, bars, lasers, planks;
+    Place start{-1, -1};
     std::map<State, State> cameFrom;
-    std::queue<State> todo;
-    const State first{start.first, start.second, 0u, 0u};
-    cameFrom.emplace(first, first);
-    todo.push(first);
-    while (!todo.empty()) {
-        const State at = todo.front();
-        todo.pop();
-        auto [r, c, keys, bars] = at;
-        if (cells_[r][c] == Cell::Exit) {
-            std::vector<Place> walk;
-            for (State s = at;; s = cameFrom.at(s)) {
-                walk.emplace_back(std::get<0>(s), std::get<1>(s));
-                if (s == first) break;
+    std::set<Place> reached;
+
+    explicit Search(const LevelMap& m) : map(m) {
+        for (int r = 0; r < static_cast<int>(m.cells_.size()); ++r)
+            for (int c = 0; c < static_cast<int>(m.cells_[r].size()); ++c) {
+                const Cell cell = m.cells_[r][c];
+                auto index = [&](std::map<Place, int>& of) { of[{r, c}] = static_cast<int>(of.size()); };
+                if (cell == Cell::Key) index(keys);
+                if (cell == Cell::Bars) index(bars);
+                if (cell == Cell::Laser) index(lasers);
+                if (cell == Cell::Planks) index(planks);
+                if (cell == Cell::Player) start = {r, c};
             }
-            return {walk.rbegin(), walk.rend()};
-        }
-        if (cells_[r][c] == Cell::Key) keys |= 1u << keyIndex.at({r, c});
-        const int held = __builtin_popcount(keys) - __builtin_popcount(bars);
-        constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& d : kSteps) {
-            const int nr = r + d[0], nc = c + d[1];
-            if (nr < 0 || nr >= static_cast<int>(cells_.size()) || nc < 0 || nc >= static_cast<int>(cells_[nr].size()))
-                continue;
-            const Cell next = cells_[nr][nc];
-            if (next == Cell::Wall || next == Cell::Hazard) continue;
-            unsigned nextBars = bars;
-            if (next == Cell::Bars) {
-                const unsigned bit = 1u << barIndex.at({nr, nc});
-                if (!(bars & bit)) {
-                    if (held <= 0) continue;
-                    nextBars |= bit;
-                }
-            }
-            const State step{nr, nc, keys, nextBars};
-            if (cameFrom.emplace(step, at).second) todo.push(step);
-        }
     }
-    return {};
+    bool feasible() const {
+        return start.first >= 0 && keys.size() <= kMaxIndexed && bars.size() <= kMaxIndexed &&
+               lasers.size() <= kMaxIndexed && planks.size() <= kMaxIndexed;
+    }
+    bool laserShown(Place p, unsigned toggled) const {
+        bool shown = std::find(map.lasersOff_.begin(), map.lasersOff_.end(), p) == map.lasersOff_.end();
+        return shown != ((toggled >> lasers.at(p)) & 1u);
+    }
+    // The state after stepping from `at` onto (nr, nc); nullopt when the step is barred.
+    std::optional<State> step(const State& at, int nr, int nc) const {
+        auto [r, c, keysTaken, barsOpened, toggled, fallen] = at;
+        const Cell next = map.cells_[nr][nc];
+        if (next == Cell::Wall || next == Cell::Hazard) return std::nullopt;
+        if (next == Cell::Laser && laserShown({nr, nc}, toggled)) return std::nullopt;
+        if (next == Cell::Planks) {
+            const unsigned bit = 1u << planks.at({nr, nc});
+            if (fallen & bit) return std::nullopt;
+            fallen |= bit;
+        }
+        if (next == Cell::Bars) {
+            const unsigned bit = 1u << bars.at({nr, nc});
+            if (!(barsOpened & bit)) {
+                if (__builtin_popcount(keysTaken) - __builtin_popcount(barsOpened) <= 0) return std::nullopt;
+                barsOpened |= bit;
+            }
+        }
+        if (const auto it = map.toggles_.find({nr, nc}); it != map.toggles_.end())
+            for (const Place& laser : it->second)
+                if (lasers.contains(laser)) toggled ^= 1u << lasers.at(laser);
+        if (next == Cell::Key) keysTaken |= 1u << keys.at({nr, nc});
+        return State{nr, nc, keysTaken, barsOpened, toggled, fallen};
+    }
+    // The state that reached the exit, if any.
+    std::optional<State> run() {
+        if (!feasible()) return std::nullopt;
+        std::queue<State> todo;
+        const State first{start.first, start.second, 0u, 0u, 0u, 0u};
+        cameFrom.emplace(first, first);
+        todo.push(first);
+        while (!todo.empty()) {
+            const State at = todo.front();
+            todo.pop();
+            const int r = std::get<0>(at), c = std::get<1>(at);
+            reached.insert({r, c});
+            if (map.cells_[r][c] == Cell::Exit) return at;
+            constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& d : kSteps) {
+                const int nr = r + d[0], nc = c + d[1];
+                if (nr < 0 || nr >= static_cast<int>(map.cells_.size()) || nc < 0 ||
+                    nc >= static_cast<int>(map.cells_[nr].size()))
+                    continue;
+                const auto next = step(at, nr, nc);
+                if (next && cameFrom.emplace(*next, at).second) todo.push(*next);
+            }
+        }
+        return std::nullopt;
+    }
+    std::vector<Place> walkTo(State end) const {
+        std::vector<Place> walk;
+        const State first{start.first, start.second, 0u, 0u, 0u, 0u};
+        for (State s = end;; s = cameFrom.at(s)) {
+            walk.emplace_back(std::get<0>(s), std::get<1>(s));
+            if (s == first) break;
+        }
+        return {walk.rbegin(), walk.rend()};
+    }
+};
+
+std::vector<LevelMap::Place> LevelMap::route() const {
+    Search search(*this);
+    const auto end = search.run();
+    return end ? search.walkTo(*end) : std::vector<Place>{};
+}
+
+std::string LevelMap::whereRouteBreaks() const {
+    Search search(*this);
+    if (search.start.first < 0) return "the grid has no player start";
+    if (!search.feasible()) return "too many keys, bars, lasers or plank floors to check (16 of each at most)";
+    if (search.run()) return "";
+    std::optional<Place> exit;
+    for (int r = 0; r < static_cast<int>(cells_.size()) && !exit; ++r)
+        for (int c = 0; c < static_cast<int>(cells_[r].size()); ++c)
+            if (cells_[r][c] == Cell::Exit) exit = Place{r, c};
+    if (!exit) return "the grid has no exit";
+    Place best = search.start;
+    auto distance = [&](Place p) { return std::abs(p.first - exit->first) + std::abs(p.second - exit->second); };
+    for (const Place& p : search.reached)
+        if (distance(p) < distance(best)) best = p;
+    std::string blocked;
+    constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : kSteps) {
+        const Place n{best.first + d[0], best.second + d[1]};
+        if (n.first < 0 || n.first >= static_cast<int>(cells_.size()) || n.second < 0 ||
+            n.second >= static_cast<int>(cells_[n.first].size()) || search.reached.contains(n))
+            continue;
+        if (distance(n) >= distance(best)) continue;
+        blocked = std::string(", barred by ") + describe(cells_[n.first][n.second]) + " at row " +
+                  std::to_string(n.first) + ", column " + std::to_string(n.second);
+        break;
+    }
+    return "the way stops at row " + std::to_string(best.first) + ", column " + std::to_string(best.second) + blocked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -9,10 +10,14 @@
 // A grid-written level read as a map of what each cell holds, for the content check.
 // Cells are classified from the legend's objects (or the templates they name): the
 // player start, the exit ("Stair"), keys ("Key"), bars ("Rods"), hazards that kill on
-// entry ("Obstacle", "Laser"), walls (a solid collider) and open floor.
+// entry ("Obstacle"), lasers ("Laser", shown or hidden at the start), walls (a solid
+// collider; a pushed block counts as one), and the props: doors (open as they are
+// approached), floor switches (toggle their laser), plates (send their block onto a
+// switch, which toggles that switch's laser), crumbling walls (fall as they are
+// approached) and plank floors (fall once walked on, so never crossed twice).
 class LevelMap {
 public:
-    enum class Cell { Floor, Wall, Player, Exit, Key, Bars, Hazard };
+    enum class Cell { Floor, Wall, Player, Exit, Key, Bars, Hazard, Laser, Door, Switch, Plate, Crumble, Planks };
     using Place = std::pair<int, int>;  // row, column
 
     // `templateFor` returns the root object of a named template.
@@ -21,11 +26,15 @@ public:
 
     int players() const;
     // Whether the exit can be reached from the player's start, picking up keys and
-    // opening bars on the way (each key opens one set of bars), never through a hazard.
+    // opening bars on the way (each key opens one set of bars), switching lasers off,
+    // never through a hazard, a shown laser or a fallen floor.
     bool exitReachable() const { return !route().empty(); }
     // The shortest such walk, start and exit included, one cell at a time; empty when
     // there is none.
     std::vector<Place> route() const;
+    // Where the way to the exit stops when there is none: the reachable cell nearest the
+    // exit and what bars the way on from it.
+    std::string whereRouteBreaks() const;
 
     // Marks a cell, e.g. one that a standing ghost watches. Throws std::out_of_range
     // outside the map.
@@ -34,5 +43,11 @@ public:
     const std::vector<std::vector<Cell>>& cells() const { return cells_; }
 
 private:
+    struct Search;
+
     std::vector<std::vector<Cell>> cells_;
+    // The lasers each switch and each plate toggles, by cell.
+    std::map<Place, std::vector<Place>> toggles_;
+    // Lasers hidden at the start.
+    std::vector<Place> lasersOff_;
 };

@@ -1,5 +1,7 @@
 #include "Animator.h"
 
+#include "Engine.h"
+
 namespace engine {
 
 void Animator::setTrigger(std::string_view trigger) {
@@ -7,6 +9,15 @@ void Animator::setTrigger(std::string_view trigger) {
     if (it == counts_.end()) it = counts_.emplace(std::string(trigger), 0).first;
     ++it->second;
     state = std::string(trigger);
+    enteredAt_ = engine().time().time;
+}
+
+double Animator::stateSeconds() const { return engine().time().time - enteredAt_; }
+
+void Animator::frame() {
+    if (revealed_ || !reveal || revealOn.empty() || state != revealOn || stateSeconds() < revealAfter) return;
+    revealed_ = true;
+    reveal->setActive(true);
 }
 
 int Animator::triggerCount(std::string_view trigger) const {

@@ -5,26 +5,44 @@
 #include <string_view>
 
 #include "Component.h"
+#include "GameObject.h"
+#include "Ref.h"
 #include "TypeRegistry.h"
 
 namespace engine {
 
 // Plays an object's authored animation states. Behaviours fire named triggers
 // ("Death", "Win"); the state a trigger leads to is what drawing shows.
+// A state may show an object a while after it is entered (`reveal`, `revealOn`,
+// `revealAfter`): a fallen plank leaves its hole.
 class Animator : public Component {
 public:
     std::string state = "Idle";
+    std::string revealOn;
+    Ref<GameObject> reveal;
+    float revealAfter = 0.0f;
 
     void setTrigger(std::string_view trigger);
     int triggerCount(std::string_view trigger) const;
+    // Game seconds since the current state was entered.
+    double stateSeconds() const;
 
     static void describe(TypeBuilder<Animator>& t) {
-        t.field("state", &Animator::state).entry("SetTrigger", &Animator::setTriggerEntry);
+        t.field("state", &Animator::state)
+            .field("revealOn", &Animator::revealOn)
+            .field("reveal", &Animator::reveal)
+            .field("revealAfter", &Animator::revealAfter)
+            .entry("SetTrigger", &Animator::setTriggerEntry);
     }
+
+protected:
+    void frame() override;
 
 private:
     void setTriggerEntry(std::string trigger) { setTrigger(trigger); }
     std::map<std::string, int, std::less<>> counts_;
+    double enteredAt_ = 0.0;
+    bool revealed_ = false;
 };
 
 }  // namespace engine

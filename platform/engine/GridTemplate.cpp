@@ -1,12 +1,58 @@
 #include "GridTemplate.h"
 
+#include <cstdlib>
+
 #include "ContentError.h"
 
 namespace engine {
 
 bool GridTemplate::isGrid(const nlohmann::json& root) { return root.is_object() && root.contains("grid"); }
 
+std::optional<GridTemplate::Cell> GridTemplate::nearest(const nlohmann::json& rows, char ch, Cell from) {
+    std::optional<Cell> best;
+    int bestSteps = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].is_string()) continue;
+        const std::string& line = rows[r].get_ref<const std::string&>();
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (line[c] != ch) continue;
+            const int steps = std::abs(static_cast<int>(r) - from.first) + std::abs(static_cast<int>(c) - from.second);
+            if (!best || steps < bestSteps) {
+                best = Cell{static_cast<int>(r), static_cast<int>(c)};
+                bestSteps = steps;
+            }
+        }
+    }
+    return best;
+}
+
 namespace {
+std::string cellName(const nlohmann::json& entry, std::size_t row, std::size_t col) {
+    if (entry.contains("name") && entry["name"].is_string()) return entry["name"].get<std::string>();
+    const std::string base = entry.value("template", std::string("Cell"));
+    return base + "_" + std::to_string(row) + "_" + std::to_string(col);
+}
+
+// Replaces every "@c" text (and "@c/rest") below `value` with the linked object's path.
+void resolveLinks(nlohmann::json& value, const nlohmann::json& grid, const nlohmann::json& legend,
+                  GridTemplate::Cell from, const std::string& file) {
+    if (value.is_array() || value.is_object()) {
+        for (auto& item : value) resolveLinks(item, grid, legend, from, file);
+        return;
+    }
+    if (!value.is_string()) return;
+    const std::string text = value.get<std::string>();
+    if (text.size() < 2 || text[0] != '@' || (text.size() > 2 && text[2] != '/')) return;
+    const auto target = GridTemplate::nearest(grid, text[1], from);
+    const std::string where = file + ": grid row " + std::to_string(from.first) + ", column " +
+                              std::to_string(from.second) + ": link \"" + text + "\"";
+    if (!target) throw ContentError(where + " names a character that no cell holds");
+    const auto& entry = legend.value(std::string(1, text[1]), nlohmann::json());
+    if (!entry.is_object()) throw ContentError(where + " names a character with no object");
+    value = cellName(entry, static_cast<std::size_t>(target->first), static_cast<std::size_t>(target->second)) +
+            text.substr(2);
+}
+
 nlohmann::json cellObject(const nlohmann::json& entry, float x, float z, const std::string& name) {
     nlohmann::json object = entry;
     float dx = 0.0f, dy = 0.0f, dz = 0.0f;
@@ -46,7 +92,9 @@ nlohmann::json GridTemplate::expand(const nlohmann::json& root, const std::strin
             if (entry.is_null()) continue;
             if (!entry.is_object()) throw ContentError(file + ": legend entry '" + ch + "' must be an object or null");
             const std::string base = entry.value("name", entry.value("template", std::string("Cell")));
-            children.push_back(cellObject(entry, static_cast<float>(col) * cell, -static_cast<float>(row) * cell,
+            nlohmann::json linked = entry;
+            resolveLinks(linked, grid, legend, {static_cast<int>(row), static_cast<int>(col)}, file);
+            children.push_back(cellObject(linked, static_cast<float>(col) * cell, -static_cast<float>(row) * cell,
                                           base + "_" + std::to_string(row) + "_" + std::to_string(col)));
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,9 +17,18 @@ namespace engine {
 // x = column * cell, z = -row * cell (row 0 is the top of the map). A legend object's
 // own "position" is an offset within the cell. Characters missing from the legend
 // are errors; a null entry is an empty cell.
+//
+// A text "@c" anywhere in a legend entry links the cell to another: it becomes the name
+// of the object of the nearest cell holding character c (fewest steps along rows and
+// columns, then the first in reading order), and "@c/Child" a path below it. So a switch
+// names its laser: "s": {"template": "Switch", "components": [{"type": "Laser", "LaserObj": "@L"}]}.
 class GridTemplate {
 public:
+    using Cell = std::pair<int, int>;  // row, column
+
     static bool isGrid(const nlohmann::json& root);
+    // The nearest cell of `rows` holding `ch`, as links choose it; nullopt when there is none.
+    static std::optional<Cell> nearest(const nlohmann::json& rows, char ch, Cell from);
     // The ordinary object form. Throws ContentError naming `file`, the row and the column.
     static nlohmann::json expand(const nlohmann::json& root, const std::string& file);
 };

@@ -10,7 +10,7 @@
 #include "platform/engine/AudioSystem.h"
 #include "platform/engine/Body.h"
 #include "platform/engine/Collider.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // An engine with a sound manager whose every clip is set, so that sounds show in the
 // trace, and helpers to walk a tagged body into a trigger.

@@ -17,21 +17,39 @@ nlohmann::json templateFor(const std::string& name) {
     if (name == "Spikes") return {{"name", "Spikes"}, {"tag", "Obstacle"}, {"components", trigger}};
     if (name == "Beam") return {{"name", "Beam"}, {"tag", "Laser"}, {"components", trigger}};
     if (name == "Ghost") return {{"name", "Ghost"}, {"tag", "Cop"}, {"components", {{{"type", "BoxCollider"}}}}};
+    if (name == "Door") return {{"name", "Puerta"}, {"components", {{{"type", "Door2"}}, {{"type", "BoxCollider"}}}}};
+    if (name == "Switch" || name == "Plate") return {{"name", name}, {"components", trigger}};
+    if (name == "Block") return {{"name", "Block"}, {"tag", "Object"}, {"components", {{{"type", "BoxCollider"}}}}};
+    const nlohmann::json crumble = {{{"type", "CellFrectureWall"}}, {{"type", "BoxCollider"}, {"isTrigger", true}}};
+    if (name == "Crumble")
+        return {{"name", name},
+                {"components", crumble},
+                {"children", {{{"name", "Piece"}, {"components", {{{"type", "BoxCollider"}}}}}}}};
+    if (name == "Planks")
+        return {{"name", name}, {"components", crumble}, {"children", {{{"name", "Plank"}, {"components", trigger}}}}};
     return {{"name", name}};
 }
 
 LevelMap mapOf(std::vector<std::string> rows) {
-    nlohmann::json level = {{"grid", rows},
-                            {"legend",
-                             {{"#", {{"template", "Wall"}}},
-                              {"P", {{"template", "Player"}}},
-                              {"E", {{"template", "Exit"}}},
-                              {"k", {{"template", "Key"}}},
-                              {"B", {{"template", "Bars"}}},
-                              {"G", {{"template", "Ghost"}}},
-                              {"X", {{"template", "Spikes"}}},
-                              {"L", {{"template", "Beam"}}},
-                              {".", nullptr}}}};
+    nlohmann::json level = {
+        {"grid", rows},
+        {"legend",
+         {{"#", {{"template", "Wall"}}},
+          {"P", {{"template", "Player"}}},
+          {"E", {{"template", "Exit"}}},
+          {"k", {{"template", "Key"}}},
+          {"B", {{"template", "Bars"}}},
+          {"G", {{"template", "Ghost"}}},
+          {"X", {{"template", "Spikes"}}},
+          {"L", {{"template", "Beam"}}},
+          {"l", {{"template", "Beam"}, {"active", false}}},
+          {"D", {{"template", "Door"}}},
+          {"s", {{"template", "Switch"}, {"components", {{{"type", "Laser"}, {"LaserObj", "@L"}}}}}},
+          {"p", {{"template", "Plate"}, {"components", {{{"type", "Cannon"}, {"CannonObj", "@b"}, {"Target", "@s"}}}}}},
+          {"b", {{"template", "Block"}}},
+          {"C", {{"template", "Crumble"}}},
+          {"=", {{"template", "Planks"}}},
+          {".", nullptr}}}};
     return LevelMap::fromGrid(level, templateFor);
 }
 
@@ -45,18 +63,28 @@ class LevelMapTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LevelMapTest, ExitReachability) { EXPECT_EQ(mapOf(GetParam().rows).exitReachable(), GetParam().reachable); }
 
-INSTANTIATE_TEST_SUITE_P(Grids, LevelMapTest,
-                         ::testing::Values(Case{"Open", {"#####", "#P.E#", "#####"}, true},
-                                           Case{"Walled", {"#####", "#P#E#", "#####"}, false},
-                                           Case{"BarsWithoutKey", {"#####", "#PBE#", "#####"}, false},
-                                           Case{"KeyOpensBars", {"######", "#kPBE#", "######"}, true},
-                                           Case{"OneKeyTwoBars", {"#######", "#kPBBE#", "#######"}, false},
-                                           Case{"GhostsDoNotBlock", {"#####", "#PGE#", "#####"}, true},
-                                           Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false},
-                                           Case{"ObstacleBlocks", {"#####", "#PXE#", "#####"}, false},
-                                           Case{"LaserBlocks", {"#####", "#PLE#", "#####"}, false},
-                                           Case{"HazardWalkedAround", {"#####", "#PXE#", "#...#", "#####"}, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Grids, LevelMapTest,
+    ::testing::Values(Case{"Open", {"#####", "#P.E#", "#####"}, true},
+                      Case{"Walled", {"#####", "#P#E#", "#####"}, false},
+                      Case{"BarsWithoutKey", {"#####", "#PBE#", "#####"}, false},
+                      Case{"KeyOpensBars", {"######", "#kPBE#", "######"}, true},
+                      Case{"OneKeyTwoBars", {"#######", "#kPBBE#", "#######"}, false},
+                      Case{"GhostsDoNotBlock", {"#####", "#PGE#", "#####"}, true},
+                      Case{"KeyBehindBars", {"#######", "#PBkBE#", "#######"}, false},
+                      Case{"ObstacleBlocks", {"#####", "#PXE#", "#####"}, false},
+                      Case{"LaserBlocks", {"#####", "#PLE#", "#####"}, false},
+                      Case{"HazardWalkedAround", {"#####", "#PXE#", "#...#", "#####"}, true},
+                      Case{"HiddenLaser", {"#####", "#PlE#", "#####"}, true},
+                      Case{"DoorOpens", {"#####", "#PDE#", "#####"}, true},
+                      Case{"SwitchTurnsTheLaserOff", {"######", "#sPLE#", "######"}, true},
+                      Case{"SwitchOutOfReach", {"######", "#s#PLE#", "#######"}, false},
+                      Case{"PlateSendsTheBlockOntoTheSwitch", {"#######", "#bs####", "#pPLE##", "#######"}, true},
+                      Case{"CrumblingWallFalls", {"#####", "#PCE#", "#####"}, true},
+                      Case{"PlanksCrossedOnce", {"#####", "#P=E#", "#####"}, true},
+                      Case{"PlanksNeededTwice", {"#######", "#EBP=k#", "#######"}, false},
+                      Case{"FloorInsteadOfPlanks", {"#######", "#EBP.k#", "#######"}, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 using Place = LevelMap::Place;
 
@@ -82,6 +110,14 @@ TEST(LevelMap, CountsPlayers) {
     EXPECT_EQ(mapOf({"P.P", "..E"}).players(), 2);
     EXPECT_EQ(mapOf({"..E"}).players(), 0);
     EXPECT_FALSE(mapOf({"..E"}).exitReachable());
+}
+
+TEST(LevelMapBreaks, SaysWhereTheWayStops) {
+    EXPECT_EQ(mapOf({"#####", "#P#E#", "#####"}).whereRouteBreaks(),
+              "the way stops at row 1, column 1, barred by a wall at row 1, column 2");
+    EXPECT_EQ(mapOf({"######", "#P.LE#", "######"}).whereRouteBreaks(),
+              "the way stops at row 1, column 2, barred by a laser no reachable switch turns off at row 1, column 3");
+    EXPECT_EQ(mapOf({"#####", "#P.E#", "#####"}).whereRouteBreaks(), "");
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ Mood moodOf(const engine::ShapeRenderer& shape) {
     return Mood::Normal;
 }
 
+// 0 for a standing piece, rising to 1 as a piece that was told to "Fall" crumbles away.
+float fallOf(const engine::ShapeRenderer& shape) {
+    constexpr double kFallSeconds = 0.6;
+    const auto* animator = shape.gameObject().getComponent<engine::Animator>();
+    if (animator == nullptr || animator->state != "Fall") return 0.0f;
+    return static_cast<float>(std::clamp(animator->stateSeconds() / kFallSeconds, 0.0, 1.0));
+}
+
 SDL_FPoint add(SDL_FPoint a, SDL_FPoint b) { return {a.x + b.x, a.y + b.y}; }
 SDL_FPoint sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 SDL_FPoint mul(SDL_FPoint a, float s) { return {a.x * s, a.y * s}; }
@@ -142,8 +150,14 @@ void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SD
 }
 
 void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldView& view) {
-    const Footprint f = footprint(shape, view);
-    const SDL_Color color = Painter::toSdl(shape.color);
+    Footprint f = footprint(shape, view);
+    SDL_Color color = Painter::toSdl(shape.color);
+    // A falling piece shrinks into the dark and leaves rubble.
+    if (const float fall = fallOf(shape); fall > 0.0f) {
+        f.ax = mul(f.ax, 1.0f - 0.55f * fall);
+        f.az = mul(f.az, 1.0f - 0.55f * fall);
+        color = shade(color, 1.0f - 0.5f * fall);
+    }
     if (SDL_Texture* picture = sprites_.texture(shape.sprite)) {
         painter_.texturedQuad(picture, corners(f), color);
         return;

@@ -38,6 +38,11 @@ WorldView WorldView::centred(float x, float z, float viewHeight, const SDL_FRect
 
 WorldView WorldView::frame(const engine::Camera* camera, const Bounds& content, const SDL_FRect& area) {
     const bool fit = camera == nullptr || camera->fitToContent;
+    // A framing camera rests at its parent's origin; shaken, it leaves it in its own view
+    // plane: x to the right, y up the screen.
+    const engine::Vec3 shake = camera != nullptr ? camera->transform().localPosition : engine::Vec3{};
+    const float shakeX = std::isfinite(shake.x) ? shake.x : 0.0f;
+    const float shakeUp = std::isfinite(shake.y) ? shake.y : 0.0f;
     if (!fit || content.empty) {
         const engine::Vec3 at = camera != nullptr ? camera->transform().position() : engine::Vec3{};
         return centred(at.x, at.z, camera != nullptr ? camera->viewHeight : kDefaultViewHeight, area);
@@ -46,7 +51,8 @@ WorldView WorldView::frame(const engine::Camera* camera, const Bounds& content, 
         camera != nullptr && std::isfinite(camera->margin) ? std::max(0.0f, camera->margin) : kDefaultMargin;
     const float width = std::max(content.maxX - content.minX + 2.0f * margin, 1e-3f);
     const float height = std::max(content.maxZ - content.minZ + 2.0f * margin, 1e-3f);
-    WorldView view = centred((content.minX + content.maxX) * 0.5f, (content.minZ + content.maxZ) * 0.5f, height, area);
+    WorldView view = centred((content.minX + content.maxX) * 0.5f + shakeX,
+                             (content.minZ + content.maxZ) * 0.5f + shakeUp, height, area);
     view.pixelsPerUnit_ = std::min(area.w / width, area.h / height);
     return view;
 }
