@@ -10,6 +10,7 @@
 #include "EngineTypes.h"
 #include "Input.h"
 #include "Lifecycle.h"
+#include "MainThreadQueue.h"
 #include "ObjectBuilder.h"
 #include "PhysicsWorld.h"
 #include "PreferenceStore.h"
@@ -69,11 +70,13 @@ Engine::Engine(Options options)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
       content_(std::make_unique<ContentLibrary>(options_.contentDir)),
-      routines_(std::make_unique<RoutineScheduler>(*this)) {
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      mainThread_(std::make_shared<MainThreadQueue>()) {
     registerEngineTypes(*types_);
 }
 
 Engine::~Engine() {
+    mainThread_->close();
     // Hooks run on shutdown too, so that behaviours can let go of what they hold.
     for (auto& root : roots_) destroyNow(*root);
     roots_.clear();
@@ -334,6 +337,7 @@ void Engine::step(float seconds) {
     runPhysics();
     runPendingStarts();
     ui_->update();
+    mainThread_->drain(log_);
     runFrames();
     routines_->resumeDue();
     runDestruction();

@@ -22,6 +22,7 @@ class BuildSettings;
 class ContentLibrary;
 class Device;
 class Input;
+class MainThreadQueue;
 class PhysicsWorld;
 class PreferenceStore;
 class Resources;
@@ -46,7 +47,8 @@ class UiSystem;
 //   2. zero or more fixed 0.02 s physics steps, each: every physicsStep(), the
 //      simulation, then that step's triggerEntered() and contactBegan() hooks;
 //   3. pending started() calls of objects placed during the physics steps;
-//   4. frame() of every live component that overrides it;
+//   4. the work other threads handed over (mainThread()), in the order it was posted;
+//      then frame() of every live component that overrides it;
 //   5. the timed steps (routines) that are due;
 //   6. deferred destruction (disabled(), then destroyed(), children first);
 //   7. a pending scene change.
@@ -84,6 +86,10 @@ public:
     const UiSystem& ui() const { return *ui_; }
     ContentLibrary& content() { return *content_; }
     RoutineScheduler& routines() { return *routines_; }
+    // Where other threads hand work over to the main thread; shared so that a poster
+    // may outlive the engine (its late posts are then dropped).
+    MainThreadQueue& mainThread() { return *mainThread_; }
+    std::shared_ptr<MainThreadQueue> sharedMainThread() const { return mainThread_; }
 
     // Objects -------------------------------------------------------------
     // A new empty object, shown, at the root or under `parent`.
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<RoutineScheduler> routines_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<GameObject>> kept_;
