@@ -4,6 +4,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/sdk/AppEvents.h"
+#include "platform/sdk/Sandbox.h"
 
 namespace {
 
@@ -39,13 +40,19 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
     e.log().forceDebug(config.keepLog);
     registerSystemTypes(e.types());
     sdk::AppEvents::reset();
+    sdk::Sandbox::reset();
+    for (const auto& problem : sdk::Sandbox::configure(e.settings())) e.log().error("sandbox SDKs: " + problem);
     // A manual clock from the real time on: frames move it, scripts can set it.
     e.clock().set(e.clock().nowSeconds());
     if (config.freshPrefs && !config.prefsFile.empty()) removePrefs(config.prefsFile, e.log());
     e.prefs().open(config.prefsFile);
 }
 
-GameSession::~GameSession() = default;
+// The SDKs' callbacks of this run must not reach the next one.
+GameSession::~GameSession() {
+    engine_.reset();
+    sdk::Sandbox::reset();
+}
 
 bool GameSession::start(std::string& error) { return load(kStartScene, error); }
 
@@ -59,6 +66,8 @@ bool GameSession::load(const std::string& scene, std::string& error) {
 
 void GameSession::step(float seconds) {
     engine_->clock().advance(seconds);
+    // The SDKs' callbacks due by now arrive first, so the frame sees them.
+    sdk::Sandbox::advance(seconds);
     engine_->step(seconds);
     auto releases = std::move(releaseAfterFrame_);
     releaseAfterFrame_.clear();

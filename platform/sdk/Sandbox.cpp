@@ -1,0 +1,91 @@
+#include "Sandbox.h"
+
+#include "AdmobSandbox.h"
+#include "TestAdScreen.h"
+#include "UnityAdsSandbox.h"
+#include "platform/engine/BuildSettings.h"
+
+namespace sdk {
+
+namespace {
+constexpr std::string_view kPrefix = "sandbox.";
+
+AdSteering* steeringOf(std::string_view network, std::string_view format, std::string& error) {
+    if (network == "admob") {
+        const auto f = admob::AdmobSandbox::formatNamed(format);
+        if (!f) {
+            error = "admob formats are banner, interstitial and rewarded, not \"" + std::string(format) + "\"";
+            return nullptr;
+        }
+        return &admob::AdmobSandbox::instance().steering(*f);
+    }
+    if (network == "unity") {
+        if (format.empty()) {
+            error = "unity needs a placement";
+            return nullptr;
+        }
+        return &unityads::UnityAdsSandbox::instance().steering(std::string(format));
+    }
+    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+    return nullptr;
+}
+
+// The sandbox clock: the sum of the frames, so that it moves with the game's time.
+double& clock() {
+    static double seconds = 0.0;
+    return seconds;
+}
+}  // namespace
+
+void Sandbox::advance(double seconds) {
+    if (seconds > 0.0) clock() += seconds;
+    TestAdScreen::instance().setNow(clock());
+    admob::AdmobSandbox::instance().worker().advanceTo(clock());
+    unityads::UnityAdsSandbox::instance().advanceTo(clock());
+}
+
+double Sandbox::now() { return clock(); }
+
+bool Sandbox::steer(std::string_view network, std::string_view format, std::string_view setting, std::string_view value,
+                    std::string& error) {
+    AdSteering* steering = steeringOf(network, format, error);
+    return steering != nullptr && steering->apply(setting, value, error);
+}
+
+std::vector<std::string> Sandbox::configure(const engine::BuildSettings& settings) {
+    std::vector<std::string> problems;
+    for (const std::string& key : settings.keys()) {
+        if (!key.starts_with(kPrefix)) continue;
+        const std::string_view rest = std::string_view(key).substr(kPrefix.size());
+        const auto dot = rest.find('.');
+        std::string error;
+        AdSteering* steering =
+            dot == std::string_view::npos ? nullptr : steeringOf(rest.substr(0, dot), rest.substr(dot + 1), error);
+        if (steering == nullptr || !steering->parse(settings.text(key), error))
+            problems.push_back("setting " + key + ": " + (error.empty() ? "names no network and format" : error));
+    }
+    return problems;
+}
+
+std::vector<SdkCall> Sandbox::takeCalls(std::string_view network, std::string& error) {
+    if (network == "admob") return admob::AdmobSandbox::instance().takeCalls();
+    if (network == "unity") return unityads::UnityAdsSandbox::instance().takeCalls();
+    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+    return {};
+}
+
+std::vector<SdkCall> Sandbox::calls(std::string_view network, std::string& error) {
+    if (network == "admob") return admob::AdmobSandbox::instance().calls();
+    if (network == "unity") return unityads::UnityAdsSandbox::instance().calls();
+    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+    return {};
+}
+
+void Sandbox::reset() {
+    admob::AdmobSandbox::instance().reset();
+    unityads::UnityAdsSandbox::instance().reset();
+    TestAdScreen::instance().reset();
+    clock() = 0.0;
+}
+
+}  // namespace sdk

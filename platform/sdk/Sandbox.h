@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SdkCall.h"
+
+namespace engine {
+class BuildSettings;
+}
+
+namespace sdk {
+
+// The host's side of the sandbox SDKs (AdMob, Unity Ads): one clock moved once a frame,
+// steering by network and format, the calls they received, and a fresh start.
+class Sandbox {
+public:
+    // Moves the sandbox clock by a frame: due AdMob callbacks run on its thread (and,
+    // in synchronous mode, have run when this returns), due Unity Ads callbacks run here.
+    static void advance(double seconds);
+    static double now();
+
+    // `network` "admob" or "unity"; `format` an AdMob format (banner, interstitial,
+    // rewarded) or a Unity Ads placement ("banner", "video", "rewardedVideo").
+    static bool steer(std::string_view network, std::string_view format, std::string_view setting,
+                      std::string_view value, std::string& error);
+    // Every "sandbox.admob.FORMAT" and "sandbox.unity.PLACEMENT" setting, each a steering
+    // text ("nofill; delay 2"). Returns the problems found; the good settings apply.
+    static std::vector<std::string> configure(const engine::BuildSettings& settings);
+
+    // The calls received since the last take; takeCalls() also clears them.
+    static std::vector<SdkCall> takeCalls(std::string_view network, std::string& error);
+    static std::vector<SdkCall> calls(std::string_view network, std::string& error);
+
+    static void reset();
+};
+
+}  // namespace sdk

@@ -1,0 +1,81 @@
+#include "SdkWorker.h"
+
+namespace sdk {
+
+SdkWorker::SdkWorker() : thread_([this] { run(); }) {}
+
+SdkWorker::~SdkWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void SdkWorker::post(double dueAt, Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.emplace(std::pair{dueAt, posted_++}, std::move(job));
+    }
+    wake_.notify_all();
+}
+
+// Jobs are ordered by due time, so only the first can be runnable before the others.
+bool SdkWorker::idle() const {
+    if (running_ || jobs_.empty()) return !running_;
+    const auto& [due, sequence] = jobs_.begin()->first;
+    return due > now_ || (synchronous_ && sequence >= released_);
+}
+
+void SdkWorker::advanceTo(double now) {
+    std::unique_lock lock(mutex_);
+    if (now > now_) now_ = now;
+    released_ = posted_;
+    wake_.notify_all();
+    // A job that waits for the host would never end here: the worker never waits for it.
+    if (synchronous_ && !onWorkerThread()) settled_.wait(lock, [this] { return stopping_ || idle(); });
+}
+
+double SdkWorker::now() const {
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+void SdkWorker::setSynchronous(bool on) {
+    std::lock_guard lock(mutex_);
+    synchronous_ = on;
+}
+
+void SdkWorker::reset() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return !running_; });
+    jobs_.clear();
+    now_ = 0.0;
+    released_ = posted_;
+    synchronous_ = true;
+}
+
+void SdkWorker::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !idle(); });
+        if (stopping_) return;
+        auto first = jobs_.begin();
+        Job job = std::move(first->second);
+        jobs_.erase(first);
+        running_ = true;
+        lock.unlock();
+        try {
+            job();
+        } catch (...) {
+            // An SDK callback that throws ends that callback, not the SDK's thread.
+        }
+        job = nullptr;
+        lock.lock();
+        running_ = false;
+        settled_.notify_all();
+    }
+}
+
+}  // namespace sdk

@@ -1,0 +1,61 @@
+#include "UnityAdsSandbox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "TestAdScreen.h"
+
+namespace sdk::unityads {
+
+namespace {
+constexpr std::size_t kMaxCalls = 10000;
+}  // namespace
+
+UnityAdsSandbox& UnityAdsSandbox::instance() {
+    static UnityAdsSandbox sandbox;
+    return sandbox;
+}
+
+bool UnityAdsSandbox::isRewarded(std::string_view placementId) {
+    std::string lower(placementId);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("rewarded") != std::string::npos;
+}
+
+void UnityAdsSandbox::record(SdkCall call) {
+    if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
+    calls_.push_back(std::move(call));
+}
+
+std::vector<SdkCall> UnityAdsSandbox::takeCalls() {
+    std::vector<SdkCall> out;
+    out.swap(calls_);
+    return out;
+}
+
+void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) {
+    posted_.emplace(std::pair{dueAt, count_++}, std::move(callback));
+}
+
+void UnityAdsSandbox::advanceTo(double now) {
+    now_ = std::max(now_, now);
+    // A callback may post more; those due already run in this advance too.
+    while (!posted_.empty() && posted_.begin()->first.first <= now_) {
+        auto callback = std::move(posted_.begin()->second);
+        posted_.erase(posted_.begin());
+        callback();
+    }
+}
+
+void UnityAdsSandbox::tellListeners(const std::function<void(IUnityAdsListener&)>& call) {
+    const auto snapshot = listeners;
+    for (const auto& l : snapshot) call(*l);
+}
+
+void UnityAdsSandbox::reset() {
+    if (banner.screenId != 0) TestAdScreen::instance().hideBanner(banner.screenId);
+    *this = UnityAdsSandbox();
+}
+
+}  // namespace sdk::unityads

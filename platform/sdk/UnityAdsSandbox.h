@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AdSteering.h"
+#include "Advertisement.h"
+#include "SdkCall.h"
+
+namespace sdk::unityads {
+
+// The sandbox behind the Unity Ads stand-in: steering per placement, readiness, the
+// banner, the listeners and the calls received. Everything here is the game thread's:
+// outcomes are posted and delivered by advanceTo(), which the host calls once a frame.
+class UnityAdsSandbox {
+public:
+    static constexpr const char* kNetwork = "Unity Ads";
+
+    static UnityAdsSandbox& instance();
+
+    // A placement nobody steered answers as the default steering does.
+    AdSteering& steering(const std::string& placementId) { return steering_[placementId]; }
+    // Placement names holding "rewarded" show as rewarded videos.
+    static bool isRewarded(std::string_view placementId);
+
+    void record(SdkCall call);
+    std::vector<SdkCall> takeCalls();
+    const std::vector<SdkCall>& calls() const { return calls_; }
+
+    // Runs `callback` on the game thread at the first advance at or after `dueAt`.
+    void post(double dueAt, std::function<void()> callback);
+    void advanceTo(double now);
+    double now() const { return now_; }
+
+    // Calls every listener, in the order they were added.
+    void tellListeners(const std::function<void(IUnityAdsListener&)>& call);
+
+    void reset();
+
+    struct BannerState {
+        BannerPosition position = BannerPosition::BOTTOM_CENTER;
+        std::string loaded;  // placement loaded, empty when none
+        int screenId = 0;
+    };
+
+    bool initialized = false;
+    std::string gameId;
+    bool testMode = false;
+    std::map<std::string, bool> ready;
+    std::vector<std::shared_ptr<IUnityAdsListener>> listeners;
+    BannerState banner;
+
+private:
+    std::map<std::string, AdSteering> steering_;
+    std::vector<SdkCall> calls_;
+    std::map<std::pair<double, std::uint64_t>, std::function<void()>> posted_;
+    std::uint64_t count_ = 0;
+    double now_ = 0.0;
+};
+
+}  // namespace sdk::unityads

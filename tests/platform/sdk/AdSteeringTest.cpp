@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/BuildSettings.h"
+#include "platform/sdk/AdSteering.h"
+#include "platform/sdk/Sandbox.h"
+
+namespace {
+
+TEST(AdSteeringTest, SettingsTextSetsEveryPart) {
+    sdk::AdSteering s;
+    std::string error;
+    ASSERT_TRUE(s.parse("fail Network error; delay 2.5; user skip", error)) << error;
+    EXPECT_EQ(s.load, sdk::AdSteering::Load::Fail);
+    EXPECT_EQ(s.loadError(), "Network error");
+    EXPECT_DOUBLE_EQ(s.delaySeconds, 2.5);
+    EXPECT_EQ(s.user, sdk::UserAction::Skip);
+    ASSERT_TRUE(s.parse("nofill", error));
+    EXPECT_EQ(s.loadError(), "No fill");
+}
+
+TEST(AdSteeringTest, BadSteeringIsRefusedWholeAndSaysWhy) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"fill; delay -1", "delay needs seconds"}, Case{"delay 2x", "delay needs seconds"},
+                          Case{"user dance", "user takes"}, Case{"fail", "fail needs the message"},
+                          Case{"nofill yes", "takes no value"}, Case{"explode", "unknown steering"}}) {
+        sdk::AdSteering s;
+        std::string error;
+        EXPECT_FALSE(s.parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+        EXPECT_EQ(s.load, sdk::AdSteering::Load::Fill) << c.text;
+        EXPECT_DOUBLE_EQ(s.delaySeconds, 0.0) << c.text;
+    }
+}
+
+TEST(AdSteeringTest, AnUnansweredAdIsClosedOrWatchedWithoutAWindow) {
+    sdk::AdSteering s;
+    EXPECT_EQ(s.shownAction(false, false), sdk::UserAction::Close);
+    EXPECT_EQ(s.shownAction(true, false), sdk::UserAction::Earn);
+    EXPECT_EQ(s.shownAction(true, true), sdk::UserAction::Ask);
+    s.user = sdk::UserAction::Skip;
+    EXPECT_EQ(s.shownAction(true, true), sdk::UserAction::Skip);
+}
+
+TEST(AdSteeringTest, SettingsFileReportsBadKeysAndAppliesTheRest) {
+    engine::BuildSettings settings;
+    std::string error;
+    ASSERT_TRUE(settings.loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
+                                     "sandbox.unity.video": "user sing", "sandbox.unity.rewardedVideo": "delay 1",
+                                     "mediation.host": "http://127.0.0.1/"})",
+                                  "test", error))
+        << error;
+    const auto problems = sdk::Sandbox::configure(settings);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("sandbox.admob.popup"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("sandbox.unity.video"), std::string::npos) << problems[1];
+    sdk::Sandbox::reset();
+}
+
+}  // namespace
