@@ -16,6 +16,7 @@
 #include "SdlDevice.h"
 #include "SdlSession.h"
 #include "SpriteCache.h"
+#include "TestAdOverlay.h"
 #include "TextCache.h"
 #include "UiRenderer.h"
 #include "WorldRenderer.h"
@@ -81,6 +82,7 @@ DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
     texts_ = std::make_unique<TextCache>(renderer_, engine.log());
     world_ = std::make_unique<WorldRenderer>(renderer_, *sprites_);
     ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_, *texts_);
+    ads_ = std::make_unique<TestAdOverlay>(renderer_, *texts_);
     input_ = std::make_unique<DesktopInput>(engine);
     audio_ = std::make_unique<SdlAudioOutput>(engine.log());
     if (audio_->isOpen()) engine.audio().setOutput(audio_.get());
@@ -94,6 +96,7 @@ DesktopWindow::~DesktopWindow() {
     device_.reset();
     audio_.reset();
     input_.reset();
+    ads_.reset();
     ui_.reset();
     world_.reset();
     texts_.reset();
@@ -123,11 +126,13 @@ bool DesktopWindow::pumpEvents() {
     int pixelsH = 0;
     SDL_GetWindowSize(window_, &pointsW, &pointsH);
     SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
-    input_->setPointerSpace(playArea(), pointsW > 0 ? static_cast<float>(pixelsW) / pointsW : 1.0f,
-                            pointsH > 0 ? static_cast<float>(pixelsH) / pointsH : 1.0f);
+    const Letterbox box = playArea();
+    const SDL_FPoint pixelsPerPoint{pointsW > 0 ? static_cast<float>(pixelsW) / pointsW : 1.0f,
+                                    pointsH > 0 ? static_cast<float>(pixelsH) / pointsH : 1.0f};
+    input_->setPointerSpace(box, pixelsPerPoint.x, pixelsPerPoint.y);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        input_->handle(event);
+        if (!ads_->handle(event, box, pixelsPerPoint)) input_->handle(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
     }
     input_->finishEvents();
@@ -146,6 +151,7 @@ void DesktopWindow::render() {
                         static_cast<int>(std::ceil(box.area.w)), static_cast<int>(std::ceil(box.area.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
     ui_->draw(engine_, box, engine_.ui().pressed());
+    ads_->draw(box);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -19,13 +19,15 @@ class SdlAudioOutput;
 class SdlSession;
 class SdlDevice;
 class SpriteCache;
+class TestAdOverlay;
 class TextCache;
 class UiRenderer;
 class WorldRenderer;
 struct Letterbox;
 
 // The game's desktop window. It feeds the engine's input from the window's events,
-// draws the running scene (the floor from above, then the canvases), plays the sound
+// draws the running scene (the floor from above, then the canvases, then the sandbox
+// SDKs' test ads), plays the sound
 // through SDL_mixer, hooks the device services and paces frames at the rate the game
 // requested. Portrait like the phone the game was made for: the window opens at the
 // canvas's aspect, and when resized the play area keeps that aspect with bars beside it.
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<TestAdOverlay> ads_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<SdlDevice> device_;
