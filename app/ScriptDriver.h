@@ -9,6 +9,7 @@
 #include "app/CommandTable.h"
 #include "app/ReportCommands.h"
 #include "app/ScriptContext.h"
+#include "app/SdkCommands.h"
 
 class GameSession;
 class ScriptError;
@@ -27,13 +28,13 @@ public:
     // `name` stands for the file in messages.
     int run(std::string_view text, const std::string& name);
 
-
 private:
     int report(const std::string& name, const ScriptLine& line, const ScriptError& error);
 
     ScriptContext context_;
     ActionCommands actions_;
     ReportCommands reports_;
+    SdkCommands sdk_;
     CommandTable table_;
     std::ostream& err_;
 };

@@ -1,0 +1,61 @@
+#include "app/SdkCommands.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "app/ScriptContext.h"
+#include "app/ScriptError.h"
+#include "platform/sdk/Sandbox.h"
+#include "platform/sdk/TestAdScreen.h"
+
+namespace {
+std::vector<sdk::SdkCall> callsOf(const std::string& network, bool take) {
+    std::string error;
+    auto calls = take ? sdk::Sandbox::takeCalls(network, error) : sdk::Sandbox::calls(network, error);
+    if (!error.empty()) throw ScriptError::unrunnable(error);
+    return calls;
+}
+}  // namespace
+
+void SdkCommands::addTo(CommandTable& t) {
+    t.add("sdk admob", "FORMAT SETTING [VALUE]", [this](const Args& a) { steer("admob", a); });
+    t.add("sdk unity", "PLACEMENT SETTING [VALUE]", [this](const Args& a) { steer("unity", a); });
+    t.add("sdk answer", "close|skip|earn|fail", [this](const Args& a) { answer(a); });
+    t.add("print sdk", "admob|unity", [this](const Args& a) { print(a); });
+    t.add("expect sdk", "admob|unity CALL", [this](const Args& a) { expect(a); });
+}
+
+void SdkCommands::steer(const char* network, const Args& a) {
+    std::string error;
+    if (!sdk::Sandbox::steer(network, a.at(0), a.at(1), a.size() > 2 ? a[2] : "", error))
+        throw ScriptError::unrunnable(error);
+}
+
+void SdkCommands::answer(const Args& a) {
+    constexpr std::array kAnswers{std::pair{"close", sdk::UserAction::Close}, std::pair{"skip", sdk::UserAction::Skip},
+                                  std::pair{"earn", sdk::UserAction::Earn}, std::pair{"fail", sdk::UserAction::Fail}};
+    const auto it = std::find_if(kAnswers.begin(), kAnswers.end(), [&](const auto& p) { return a.at(0) == p.first; });
+    if (it == kAnswers.end()) throw ScriptError::unrunnable("sdk answer takes close, skip, earn or fail");
+    if (!sdk::TestAdScreen::instance().answer(it->second))
+        throw ScriptError::unrunnable("no test ad is on screen to answer (one waits only in the window)");
+}
+
+void SdkCommands::print(const Args& a) {
+    for (const auto& call : callsOf(a.at(0), true)) context_.print("sdk " + a[0] + " " + call.text());
+}
+
+// The call as printed, or without its unit: ad unit ids are long and settings.
+void SdkCommands::expect(const Args& a) {
+    const auto calls = callsOf(a.at(0), false);
+    const bool found = std::any_of(calls.begin(), calls.end(), [&](sdk::SdkCall c) {
+        if (c.text() == a[1]) return true;
+        c.unit.clear();
+        return c.text() == a[1];
+    });
+    if (found) return;
+    std::string seen;
+    for (const auto& c : calls) seen += (seen.empty() ? "\"" : ", \"") + c.text() + "\"";
+    throw ScriptError::failed("expected sdk " + a[0] + " call \"" + a[1] + "\" since the last print sdk, found " +
+                              (seen.empty() ? "none" : seen));
+}
