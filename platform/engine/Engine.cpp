@@ -333,6 +333,8 @@ void Engine::step(float seconds) {
     time_.unscaledTime += seconds;
     ++time_.frameCount;
 
+    // By index: a pump may make another service.
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->pump();
     runPendingStarts();
     runPhysics();
     runPendingStarts();

@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "Quat.h"
 #include "Random.h"
+#include "Service.h"
 #include "Vec3.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class UiSystem;
 // the call that placed it, and started() before its first frame.
 //
 // Per frame (step()):
+//   0. the platform services' pumps (completed HTTP requests call back here);
 //   1. pending started() calls;
 //   2. zero or more fixed 0.02 s physics steps, each: every physicsStep(), the
 //      simulation, then that step's triggerEntered() and contactBegan() hooks;
@@ -90,6 +92,16 @@ public:
     // may outlive the engine (its late posts are then dropped).
     MainThreadQueue& mainThread() { return *mainThread_; }
     std::shared_ptr<MainThreadQueue> sharedMainThread() const { return mainThread_; }
+
+    // The service of type T (constructed from the engine on first use), kept for the
+    // engine's life and pumped once per frame.
+    template <class T>
+    T& service() {
+        for (const auto& s : services_)
+            if (auto* found = dynamic_cast<T*>(s.get())) return *found;
+        services_.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*services_.back());
+    }
 
     // Objects -------------------------------------------------------------
     // A new empty object, shown, at the root or under `parent`.
@@ -179,6 +191,7 @@ private:
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::shared_ptr<MainThreadQueue> mainThread_;
+    std::vector<std::unique_ptr<Service>> services_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<GameObject>> kept_;

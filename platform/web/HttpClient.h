@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Service.h"
+
+namespace engine {
+class Component;
+class Engine;
+}  // namespace engine
+
+namespace web {
+
+struct HttpOptions {
+    long connectTimeoutMs = 10'000;
+    long totalTimeoutMs = 30'000;
+    std::size_t maxBodyBytes = 4u << 20;
+    // A certificate bundle to trust besides the system's (the sample backend's own); empty:
+    // the system's only.
+    std::string caFile;
+    long maxRedirects = 5;
+};
+
+// What a finished request gives its caller. `ok` means an answer arrived, whatever its
+// status; otherwise `error` says why none did (refused, timed out, too big, bad
+// certificate, ...).
+struct HttpResponse {
+    bool ok = false;
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+// HTTP(S) GET with the body as text over libcurl's multi interface. Nothing blocks: the
+// transfers advance in pump(), once per frame, and each completion is called back there,
+// on the main thread, never inside get(). TLS verification is always on.
+class HttpClient : public engine::Service {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    // Options from the build settings "http.caFile", "http.connectTimeoutSeconds",
+    // "http.timeoutSeconds" and "http.maxBodyBytes"; callback failures go to its log.
+    explicit HttpClient(engine::Engine& engine);
+    explicit HttpClient(HttpOptions options);
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The engine's client.
+    static HttpClient& of(engine::Engine& engine);
+
+    // `done` is dropped, not called, when `owner` no longer exists by then.
+    void get(std::string url, engine::Component& owner, Callback done);
+    void get(std::string url, Callback done);
+
+    void pump() override;
+    std::size_t inFlight() const;
+    const HttpOptions& options() const { return options_; }
+
+    // For QA and tests: requests whose address begins with `prefix` go to `replacement`
+    // instead (a host pointed at a test server) ...
+    void route(std::string prefix, std::string replacement);
+    // ... and the next request whose path ends with `path` gets `canned` without the network.
+    void answerNext(std::string path, HttpResponse canned);
+    // Every address asked for, as the caller gave it, oldest first.
+    const std::vector<std::string>& requested() const { return requested_; }
+
+private:
+    struct Transfer;
+    struct Canned {
+        std::string path;
+        HttpResponse response;
+    };
+
+    std::string routed(const std::string& url) const;
+    bool takeCanned(const std::string& url, HttpResponse& out);
+    void start(std::string url, engine::Ref<engine::Component> owner, bool owned, Callback done);
+    void finish(std::unique_ptr<Transfer> transfer, HttpResponse response);
+
+    HttpOptions options_;
+    engine::Engine* engine_ = nullptr;
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::vector<std::unique_ptr<Transfer>> ready_;
+    std::vector<std::pair<std::string, std::string>> routes_;
+    std::vector<Canned> canned_;
+    std::vector<std::string> requested_;
+};
+
+}  // namespace web

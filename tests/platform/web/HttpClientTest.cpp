@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "TestServer.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/web/HttpClient.h"
+
+namespace {
+
+using web::HttpClient;
+using web::HttpOptions;
+using web::HttpResponse;
+
+// Pumps as a frame loop would until the request has called back (or 20 s have passed).
+std::optional<HttpResponse> fetch(HttpClient& client, const std::string& url) {
+    std::optional<HttpResponse> got;
+    client.get(url, [&](const HttpResponse& r) { got = r; });
+    EXPECT_FALSE(got) << "a request never completes inside get()";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!got && std::chrono::steady_clock::now() < end) {
+        client.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return got;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    TestServer server;
+};
+
+TEST_F(HttpClientTest, AnswersArriveWhateverTheirStatus) {
+    HttpClient client(HttpOptions{});
+    const auto ok = fetch(client, server.url("/hello"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(ok->body, "hi");
+
+    const auto missing = fetch(client, server.url("/missing"));
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->ok);
+    EXPECT_EQ(missing->status, 404);
+    EXPECT_EQ(missing->body, "nope");
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+struct FailureCase {
+    std::string name;
+    std::string path;
+    HttpOptions options;
+    std::string error;
+};
+
+class HttpFailures : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HttpFailures, FailedRequestCompletesWithItsReason) {
+    const FailureCase& c = GetParam();
+    HttpClient client(c.options);
+    const std::string url = c.path.empty() ? "http://127.0.0.1:1/" : server.url(c.path);
+    const auto r = fetch(client, url);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok);
+    EXPECT_NE(r->error.find(c.error), std::string::npos) << r->error;
+}
+
+HttpOptions withTimeout(long ms) {
+    HttpOptions o;
+    o.totalTimeoutMs = ms;
+    return o;
+}
+HttpOptions withCap(std::size_t bytes) {
+    HttpOptions o;
+    o.maxBodyBytes = bytes;
+    return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, HttpFailures,
+                         ::testing::Values(FailureCase{"Refused", "", {}, "Couldn't connect"},
+                                           FailureCase{"Stalls", "/stall", withTimeout(300), "Timeout"},
+                                           FailureCase{"Floods", "/flood", withCap(64 * 1024),
+                                                       "larger than 65536 bytes"},
+                                           FailureCase{"RedirectsForever", "/loop", {}, "redirects"}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(HttpClientTest, OtherSchemesAreRefused) {
+    HttpClient client(HttpOptions{});
+    const auto r = fetch(client, "file:///etc/hostname");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok);
+}
+
+TEST_F(HttpClientTest, CannedAnswersAndRoutesStandInForTheNetwork) {
+    HttpClient client(HttpOptions{});
+    client.answerNext("get_app_cliente", HttpResponse{true, 200, "[{}]", ""});
+    client.answerNext("get_app_cliente", HttpResponse{false, 0, "", "canned failure"});
+    client.route("https://mediation.invalid/", server.url("/"));
+
+    EXPECT_EQ(fetch(client, "https://mediation.invalid/get_app_cliente?id=1")->body, "[{}]");
+    EXPECT_EQ(fetch(client, "https://mediation.invalid/get_app_cliente?id=1")->error, "canned failure");
+    // Used up: the next one goes to the network, through the route.
+    EXPECT_EQ(fetch(client, "https://mediation.invalid/hello")->body, "hi");
+    EXPECT_EQ(client.requested().size(), 3u);
+    EXPECT_EQ(client.requested()[0], "https://mediation.invalid/get_app_cliente?id=1");
+}
+
+class Owner : public engine::Behaviour {};
+
+TEST_F(HttpClientTest, TheEnginePumpsItsClientAndDropsCallbacksOfDestroyedOwners) {
+    engine::Engine e(engine::Engine::Options{});
+    std::string error;
+    ASSERT_TRUE(e.settings().loadText(R"({"http.timeoutSeconds": 0.3})", "test", error)) << error;
+    HttpClient& client = HttpClient::of(e);
+    EXPECT_EQ(&client, &HttpClient::of(e));
+    EXPECT_EQ(client.options().totalTimeoutMs, 300);
+
+    engine::GameObject& kept = e.createObject("Kept");
+    engine::GameObject& gone = e.createObject("Gone");
+    int keptCalls = 0, goneCalls = 0;
+    client.get(server.url("/hello"), kept.addComponent<Owner>(), [&](const HttpResponse&) { ++keptCalls; });
+    client.get(server.url("/hello"), gone.addComponent<Owner>(), [&](const HttpResponse&) { ++goneCalls; });
+    e.destroy(gone);
+    for (int i = 0; i < 5000 && client.inFlight() > 0; ++i) {
+        e.step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(keptCalls, 1);
+    EXPECT_EQ(goneCalls, 0);
+}
+
+TEST_F(HttpClientTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
+    engine::Engine e(engine::Engine::Options{});
+    HttpClient& client = HttpClient::of(e);
+    client.answerNext("a", HttpResponse{true, 200, "", ""});
+    client.answerNext("b", HttpResponse{true, 200, "", ""});
+    bool second = false;
+    client.get("http://x.invalid/a", [](const HttpResponse&) { throw std::runtime_error("boom"); });
+    client.get("http://x.invalid/b", [&](const HttpResponse&) { second = true; });
+    e.step(1.0f / 60.0f);
+    EXPECT_TRUE(second);
+    ASSERT_FALSE(e.log().captured().empty());
+    EXPECT_EQ(e.log().captured().back().text, "http: the handler of http://x.invalid/a failed: boom");
+}
+
+}  // namespace
