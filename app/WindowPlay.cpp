@@ -1,10 +1,13 @@
 #include "app/WindowPlay.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "app/GameSession.h"
 #include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
 
 bool WindowPlay::available() { return desktop::DesktopWindow::available(); }
 
@@ -16,18 +19,32 @@ WindowPlay::~WindowPlay() {
     session_.screenshot = nullptr;
 }
 
+void WindowPlay::useDesktopLanguage(const std::function<const char*(const char*)>& read) {
+    session_.engine().device().systemLanguage = engine::languageFromEnvironment(read);
+}
+
 int WindowPlay::play() {
+    useDesktopLanguage([](const char* name) { return std::getenv(name); });
     std::string error;
     if (!session_.start(error)) {
         std::cerr << "ghostmaze: " << error << '\n';
         return 2;
     }
-    while (window_->pumpEvents()) {
-        session_.step(window_->frameSeconds());
-        window_->draw();
-        window_->paceFrame();
+    while (playFrame()) {
     }
     return 0;
+}
+
+bool WindowPlay::playFrame() {
+    if (!window_->pumpEvents()) return false;
+    if (window_->suspended()) {
+        window_->waitWhileSuspended();
+        return true;
+    }
+    session_.step(window_->frameSeconds());
+    window_->draw();
+    window_->paceFrame();
+    return true;
 }
 
 void WindowPlay::attachToScript() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class GameSession;
@@ -22,6 +23,12 @@ public:
 
     // Boots the game and plays until the window is closed. Returns the exit code.
     int play();
+    // One turn of hand play: events, then a frame drawn unless the window is minimised
+    // or hidden. False once the window has been closed.
+    bool playFrame();
+    // The device language from the desktop's locale (`read` stands for getenv). Hand
+    // play does this itself; scripts keep the driver's language.
+    void useDesktopLanguage(const std::function<const char*(const char*)>& read);
     // Draws every frame a script runs and offers the script's `screenshot` command.
     void attachToScript();
 

@@ -96,6 +96,17 @@ SystemLanguage languageFromLocale(std::string_view locale) {
     return SystemLanguage::Unknown;
 }
 
+SystemLanguage languageFromEnvironment(const std::function<const char*(const char*)>& read) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* raw = read(name);
+        std::string_view value = raw != nullptr ? raw : "";
+        value = value.substr(0, value.find(':'));
+        if (value.empty() || value == "C" || value.starts_with("C.") || value == "POSIX") continue;
+        return languageFromLocale(value);
+    }
+    return SystemLanguage::English;
+}
+
 void Device::vibrate() {
     ++vibrations_;
     if (onVibrate) onVibrate();
@@ -106,9 +117,9 @@ void Device::setClipboard(std::string text) {
     if (onClipboard) onClipboard(clipboard_);
 }
 
-void Device::openUrl(std::string url) {
+bool Device::openUrl(std::string url) {
     openedUrls_.push_back(url);
-    if (onOpenUrl) onOpenUrl(url);
+    return !onOpenUrl || onOpenUrl(url);
 }
 
 }  // namespace engine

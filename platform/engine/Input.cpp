@@ -44,6 +44,7 @@ void Input::endFrame() {
     released_.clear();
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
+    focusLost_ = false;
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     float stickHorizontal() const { return stickH_; }
     float stickVertical() const { return stickV_; }
 
+    // The app lost the user's attention (its window was left or hidden) this frame.
+    void focusLost() { focusLost_ = true; }
+    bool lostFocus() const { return focusLost_; }
+
     // Clears the edges; the engine calls it after every frame.
     void endFrame();
 
@@ -44,6 +48,7 @@ private:
     Pointer pointer_;
     float stickH_ = 0.0f;
     float stickV_ = 0.0f;
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

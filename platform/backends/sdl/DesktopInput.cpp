@@ -55,7 +55,10 @@ void DesktopInput::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             // Keys let go while the window was elsewhere would otherwise stay held.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                releaseAll();
+                engine_.input().focusLost();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -133,11 +133,34 @@ bool DesktopWindow::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (!ads_->handle(event, box, pixelsPerPoint)) input_->handle(event);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+        if (event.type == SDL_WINDOWEVENT) windowEvent(event.window.event);
     }
     input_->finishEvents();
     return !input_->quitRequested();
 }
+
+void DesktopWindow::windowEvent(int what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            suspended_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (suspended_) pacer_.restart();
+            suspended_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::waitWhileSuspended() { SDL_Delay(kSuspendedWaitMs); }
 
 void DesktopWindow::render() {
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -48,6 +48,10 @@ public:
 
     // Feeds input; false once the user has closed the window.
     bool pumpEvents();
+    // Minimised or hidden: the game does not advance, as a phone app in the background.
+    bool suspended() const { return suspended_; }
+    // While suspended: sleeps a short while before events are read again.
+    void waitWhileSuspended();
     // Draws the running scene and its UI, and shows it.
     void draw();
     // Sleeps until the frame the game's requested frame rate allows has passed.
@@ -62,8 +66,11 @@ public:
     SdlDevice& deviceServices() { return *device_; }
 
 private:
+    static constexpr int kSuspendedWaitMs = 100;
+
     void render();
     void updateScreenSize();
+    void windowEvent(int what);
 
     engine::Engine& engine_;
     std::unique_ptr<SdlSession> session_;
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<SdlDevice> device_;
     FramePacer pacer_;
+    bool suspended_ = false;
 };
 
 }  // namespace desktop

@@ -26,6 +26,12 @@ public:
     // catch up).
     Clock::time_point nextDeadline(Clock::time_point now, int rate);
 
+    // Forgets the previous frame: the next one counts as a single period, not the pause.
+    void restart() {
+        lastFrame_.reset();
+        deadline_.reset();
+    }
+
 private:
     std::optional<Clock::time_point> lastFrame_;
     std::optional<Clock::time_point> deadline_;

@@ -61,7 +61,7 @@ SdlDevice::SdlDevice(engine::Device& device, engine::Log& log, std::function<boo
     : device_(device), log_(log), rumble_(std::move(rumble)) {
     device_.onVibrate = [this] { vibrate(); };
     device_.onClipboard = [this](const std::string& text) { copy(text); };
-    device_.onOpenUrl = [this](const std::string& url) { open(url); };
+    device_.onOpenUrl = [this](const std::string& url) { return open(url); };
 }
 
 SdlDevice::~SdlDevice() {
@@ -89,18 +89,22 @@ void SdlDevice::copy(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) log_.warning(std::string("clipboard not set: ") + SDL_GetError());
 }
 
-void SdlDevice::open(const std::string& url) {
+bool SdlDevice::open(const std::string& url) {
     // The opener would read a leading dash as one of its options.
     if (url.empty() || url.front() == '-') {
         log_.warning("not opening \"" + url + "\": not a URL");
-        return;
+        return false;
     }
     const std::string program = findProgram(opener_);
     if (program.empty()) {
-        log_.warning("cannot open \"" + url + "\": " + opener_ + " not found");
-        return;
+        // Said once: a child pressing the button again needs the link shown, not more log.
+        if (!missingOpenerLogged_) log_.warning("cannot open \"" + url + "\": " + opener_ + " not found");
+        missingOpenerLogged_ = true;
+        return false;
     }
-    if (!launchDetached(program, url)) log_.warning("cannot open \"" + url + "\": " + opener_ + " did not start");
+    if (launchDetached(program, url)) return true;
+    log_.warning("cannot open \"" + url + "\": " + opener_ + " did not start");
+    return false;
 }
 
 }  // namespace desktop

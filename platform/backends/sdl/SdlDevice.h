@@ -35,12 +35,13 @@ public:
 private:
     void vibrate();
     void copy(const std::string& text);
-    void open(const std::string& url);
+    bool open(const std::string& url);
 
     engine::Device& device_;
     engine::Log& log_;
     std::function<bool()> rumble_;
     std::string opener_ = "xdg-open";
+    bool missingOpenerLogged_ = false;
     double shakeStart_ = -1.0;
 };
 
