@@ -9,6 +9,8 @@
 
 namespace {
 constexpr const char* kLinkCopied = "Link copied";
+// Long enough for a parent to read the link off the screen.
+constexpr int kLinkHoldSeconds = 6;
 }  // namespace
 
 void SplashManager::describe(engine::TypeBuilder<SplashManager>& t) {
@@ -45,4 +47,8 @@ void SplashManager::OnShare() {
     toast->showToast(kLinkCopied);
 }
 
-void SplashManager::OnRate() { engine().device().openUrl(SceneNavigator::instance->storeAppLink()); }
+void SplashManager::OnRate() {
+    // Without a program to open the store, the player is shown where to find the game instead.
+    if (!engine().device().openUrl(SceneNavigator::instance->storeAppLink()))
+        toast->showToast(SceneNavigator::instance->storeWebLink(), kLinkHoldSeconds);
+}

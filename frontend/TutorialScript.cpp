@@ -11,13 +11,25 @@ void TutorialScript::describe(engine::TypeBuilder<TutorialScript>& t) {
     t.field("panels", &TutorialScript::panels)
         .field("button", &TutorialScript::button)
         .field("index", &TutorialScript::index)
-        .entry("nextButtonPressed", &TutorialScript::nextButtonPressed);
+        .field("backButton", &TutorialScript::backButton)
+        .field("dots", &TutorialScript::dots)
+        .field("dotColor", &TutorialScript::dotColor)
+        .field("currentDotColor", &TutorialScript::currentDotColor)
+        .entry("nextButtonPressed", &TutorialScript::nextButtonPressed)
+        .entry("previousButtonPressed", &TutorialScript::previousButtonPressed)
+        .entry("showAgain", &TutorialScript::showAgain);
 }
 
 void TutorialScript::started() {
+    started_ = true;
+    showFirstPage();
+}
+
+void TutorialScript::showFirstPage() {
     button->setActive(true);
     page(panels, 0).setActive(true);
     ++index;
+    showControls();
 }
 
 void TutorialScript::nextButtonPressed() {
@@ -28,4 +40,31 @@ void TutorialScript::nextButtonPressed() {
     next.setActive(true);
     ++index;
     if (index >= static_cast<int>(panels.size())) button->setActive(false);
+    showControls();
+}
+
+void TutorialScript::previousButtonPressed() {
+    if (index < 2) return;
+    engine::GameObject& shown = page(panels, index - 1);
+    engine::GameObject& previous = page(panels, index - 2);
+    shown.setActive(false);
+    previous.setActive(true);
+    --index;
+    button->setActive(true);
+    showControls();
+}
+
+void TutorialScript::showAgain() {
+    for (const auto& p : panels)
+        if (p) p->setActive(false);
+    index = 0;
+    gameObject().setActive(true);
+    // A tutorial shown for the first time opens its first page as it starts.
+    if (started_) showFirstPage();
+}
+
+void TutorialScript::showControls() {
+    if (backButton) backButton->setActive(index >= 2);
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        if (dots[i]) dots[i]->color = static_cast<int>(i) == index - 1 ? currentDotColor : dotColor;
 }

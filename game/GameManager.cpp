@@ -11,6 +11,7 @@
 #include "ads/mediation/PubliController.h"
 #include "consent/MyAnalytic.h"
 #include "frontend/DeviceLanguage.h"
+#include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
 #include "game/ButtonAction.h"
 #include "game/CopController.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
 #include "progress/PrefKeys.h"
@@ -55,6 +57,8 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("LevelText", &GameManager::LevelText)
         .field("CoinsText", &GameManager::CoinsText)
         .field("RewaredText", &GameManager::RewaredText)
+        .field("failCauseText", &GameManager::failCauseText)
+        .field("pausePanel", &GameManager::pausePanel)
         .field("showads", &GameManager::showads)
         .field("rewaredIndex", &GameManager::rewaredIndex)
         .field("rewaredMultiplyIndex", &GameManager::rewaredMultiplyIndex)
@@ -73,6 +77,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .entry("resumeGame", &GameManager::resumeGame)
         .entry("ReloadLevel", &GameManager::ReloadLevel)
         .entry("NextLeve", &GameManager::NextLeve)
+        .entry("GoHome", &GameManager::GoHome)
         .entry("gameOver", &GameManager::gameOver)
         .entry("showPopUpVideoToAction", &GameManager::showPopUpVideoToAction);
 }
@@ -170,6 +175,7 @@ void GameManager::destroyed() { unsubscribeFromAds(); }
 void GameManager::frame() {
     CoinsText->text = std::to_string(engine().prefs().getInt(PrefKeys::kCoins, 0));
     watchPlayer();
+    pauseWhenLeft();
     if (firstTime && timekeeperMode && joystickMoved()) {
         firstTime = false;
         startTimeKeeper();
@@ -189,6 +195,14 @@ void GameManager::watchPlayer() {
         startRoutine(ShowLvlFailed());
         playerController->LevelFailed = false;
     }
+}
+
+void GameManager::pauseWhenLeft() {
+    // The joystick is up exactly while the level is being played: every pause, end card
+    // and ad panel takes it down first.
+    if (!pausePanel || !engine().input().lostFocus() || !Joystick->activeSelf()) return;
+    pauseGame();
+    pausePanel->setActive(true);
 }
 
 bool GameManager::joystickMoved() {
@@ -218,6 +232,7 @@ engine::Routine GameManager::ShowLvlFailed() {
     Joystick->setActive(false);
     JoystickCanvas->setActive(false);
     LevelFailedMenu->setActive(true);
+    showFailCause(false);
     SoundManager::playOneShot(&SoundManager::acLose);
     MyAnalytic::EventLevelFailed(levelNumber());
 }
@@ -227,8 +242,24 @@ void GameManager::gameOver(bool timeEnds) {
     Joystick->setActive(false);
     JoystickCanvas->setActive(false);
     LevelFailedMenu->setActive(true);
+    showFailCause(timeEnds);
     if (timeEnds) SoundManager::playContinueOnce(&SoundManager::acLose);
     MyAnalytic::EventLevelFailed(levelNumber());
+}
+
+void GameManager::showFailCause(bool timeRanOut) {
+    if (!failCauseText) return;
+    const bool spanish = usesSpanish(engine().device());
+    using Death = PlayerController::Death;
+    const Death cause = playerController ? playerController->deathCause() : Death::ByGhost;
+    if (timeRanOut)
+        failCauseText->text = spanish ? "¡Se acabó el tiempo!" : "Time is up!";
+    else if (cause == Death::ByLaser)
+        failCauseText->text = spanish ? "¡Cuidado con los láseres!" : "Watch out for lasers!";
+    else if (cause == Death::ByObstacle)
+        failCauseText->text = spanish ? "¡No toques las trampas rojas!" : "Don't touch the red traps!";
+    else
+        failCauseText->text = spanish ? "¡Un fantasma te atrapó!" : "A ghost caught you!";
 }
 
 // Pause and resume ---------------------------------------------------------------
@@ -365,10 +396,22 @@ void GameManager::skipToNextLevel() {
 
 void GameManager::NextLeve() {
     if (leaving_) return;
+    payLevel();
+    reloadScene();
+}
+
+void GameManager::GoHome() {
+    if (leaving_) return;
+    leaving_ = true;
+    // From the completed card, home pays as the next-level control does: nothing won is lost.
+    if (LevelCompletedMenu->activeSelf()) payLevel();
+    SceneNavigator::instance->goBack();
+}
+
+void GameManager::payLevel() {
     addToSaved(PrefKeys::kLevel, 1);
     addToSaved(PrefKeys::kCoins, rewaredIndex);
     engine().prefs().flush();
-    reloadScene();
 }
 
 void GameManager::ReloadLevel() { reloadScene(); }

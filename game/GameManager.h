@@ -47,6 +47,10 @@ public:
     engine::Ref<engine::Text> LevelText;
     engine::Ref<engine::Text> CoinsText;
     engine::Ref<engine::Text> RewaredText;
+    // The failed card's line that tells the child what ended the level.
+    engine::Ref<engine::Text> failCauseText;
+    // The pause panel, opened by itself when the window loses the player's attention.
+    engine::Ref<engine::GameObject> pausePanel;
     bool showads = true;
     int rewaredIndex = 0;
     int rewaredMultiplyIndex = 0;
@@ -67,6 +71,8 @@ public:
     void resumeGame();
     void ReloadLevel();
     void NextLeve();
+    // The home control of the pause, completed and failed panels.
+    void GoHome();
 
     // Called by the timer, the help buttons and the help's video popup.
     void gameOver(bool timeEnds);
@@ -105,10 +111,13 @@ private:
     // Timed sequences.
     engine::Routine ShowLvlCompleted();
     engine::Routine ShowLvlFailed();
+    void showFailCause(bool timeRanOut);
+    void payLevel();
     engine::Routine LightsOff(float time);
     engine::Routine resumeGhosts(float time);
 
     void watchPlayer();
+    void pauseWhenLeft();
     bool joystickMoved();
     void MultiplyReward();
     void grantHelp(const char* countKey, void (*report)(int level));

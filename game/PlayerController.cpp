@@ -172,6 +172,7 @@ void PlayerController::kidDie() { die(Death::ByGhost); }
 
 void PlayerController::die(Death cause) {
     ended_ = true;
+    deathCause_ = cause;
     freeze();
     canMove = false;
     if (engine().prefs().getInt(PrefKeys::kVib, 0) == 0) engine().device().vibrate();

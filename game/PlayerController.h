@@ -43,6 +43,10 @@ public:
     // Kills at once, whatever the level's flags say.
     void kidDie();
 
+    enum class Death { ByGhost, ByObstacle, ByLaser };
+    // What caught the character, for the failed card; meaningful once LevelFailed was raised.
+    Death deathCause() const { return deathCause_; }
+
     static void describe(engine::TypeBuilder<PlayerController>& t);
 
 protected:
@@ -53,8 +57,6 @@ protected:
     void contactBegan(engine::Collider& other) override;
 
 private:
-    enum class Death { ByGhost, ByObstacle, ByLaser };
-
     void steer();
     void updateLights();
     void die(Death cause);
@@ -72,6 +74,7 @@ private:
     engine::Vec3 axes();
     controls::Joystick* joystick();
     void warnMissingSceneData();
+    Death deathCause_ = Death::ByGhost;
     engine::Routine HideElectroPartical();
 
     bool getCanMove() const { return canMove; }

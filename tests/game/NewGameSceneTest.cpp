@@ -14,6 +14,7 @@
 #include "game/PlayerController.h"
 #include "game/Timer.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
@@ -161,6 +162,36 @@ TEST_F(NewGameSceneTest, RetryFromTheFailedScreenSavesNothing) {
     EXPECT_FALSE(engine_->prefs().hasKey(PrefKeys::kCoins));
     EXPECT_FALSE(shown("Canvas/LevelFailedMenu"));
     EXPECT_TRUE(PlayerController::canMove);
+}
+
+// The failed card says what ended the level, in the device's language.
+TEST_F(NewGameSceneTest, FailedCardTellsWhatEndedTheLevel) {
+    struct Case {
+        const char* hazard;  // a template placed on the character; none: the clock ran out
+        engine::SystemLanguage language;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Ghost", engine::SystemLanguage::English, "A ghost caught you!"},
+        {"Laser", engine::SystemLanguage::Spanish, "¡Cuidado con los láseres!"},
+        {"Obstacle", engine::SystemLanguage::English, "Don't touch the red traps!"},
+        {nullptr, engine::SystemLanguage::Spanish, "¡Se acabó el tiempo!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine_->device().systemLanguage = c.language;
+        load(0);
+        if (c.hazard != nullptr) {
+            const engine::Vec3 at = gm().playerController->transform().position();
+            engine_->instantiate(engine_->content().templ(c.hazard), at, {});
+            frames(160);
+        } else {
+            gm().gameOver(true);
+            frames(1);
+        }
+        ASSERT_TRUE(shown("Canvas/LevelFailedMenu"));
+        EXPECT_EQ(text("Canvas/LevelFailedMenu/Box/Line"), c.line);
+    }
 }
 
 TEST_F(NewGameSceneTest, PausePanelPausesAndResumes) {

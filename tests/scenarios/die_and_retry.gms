@@ -31,6 +31,7 @@ expect no-event LEVEL_FAILED_1
 seconds 0.2
 expect active Canvas/LevelFailedMenu true
 expect text Canvas/LevelFailedMenu/Box/Title "Level failed"
+expect text Canvas/LevelFailedMenu/Box/Line "A ghost caught you!"
 expect sound one-shot acLose
 expect event LEVEL_FAILED_1
 expect active JoystickCanvas/Movement false

@@ -58,6 +58,7 @@ expect field Canvas/Timer Timer.timerIsRunning true
 # The run-out: the failed screen at once, the lose sound, the event and the log line.
 seconds 0.2
 expect active Canvas/LevelFailedMenu true
+expect text Canvas/LevelFailedMenu/Box/Line "Time is up!"
 expect active JoystickCanvas false
 expect active JoystickCanvas/Movement false
 expect sound continue acLose

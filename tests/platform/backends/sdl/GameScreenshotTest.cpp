@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,10 @@ protected:
         return centre.value_or(SDL_FPoint{-1000, -1000});
     }
 
+    static constexpr const char* kToMenu = R"(start
+seconds 0.5
+call Canvas/Tutorial GameObject.SetActive false
+frames 2)";
     static constexpr const char* kToFirstLevel = R"(start
 seconds 0.5
 load NewGame
@@ -152,6 +157,64 @@ TEST_F(GameScreenshotTest, CompletedScreenCoversTheLevel) {
     const SDL_Rect middle{shot->width() / 4, shot->height() / 3, shot->width() / 2, shot->height() / 3};
     const auto colour = rgb(image->color);
     EXPECT_GT(shot->share(middle, [&](Screenshot::Rgba c) { return Screenshot::near(c, colour, 24); }), 0.2);
+}
+
+// Every level panel has a way home, through the navigator's history; from the completed
+// card it pays the level first, as the next-level control does.
+class HomeControlTest : public GameScreenshotTest, public ::testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(HomeControlTest, LeadsBackToTheMenu) {
+    const auto& [reach, panelName, savedLevel] = GetParam();
+    const std::string panel = std::string("Canvas/") + panelName;
+    auto shot = play(std::string(kToMenu) + "\ncall SplashManager SplashManager.StartGame\nframes 10\n" + reach +
+                     "\nexpect active " + panel + " true\nclick " + panel +
+                     "/Box/Home\nframes 3\nexpect scene Splash\nexpect pref level " + savedLevel);
+    const auto* play = engine().find("Canvas")->findChild("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(shot->centreOf(rgb(play->getComponent<engine::Image>()->color), 8, 500).has_value())
+        << "the menu is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelPanels, HomeControlTest,
+    ::testing::Values(std::array<const char*, 3>{"click JoystickCanvas/Pause\nframes 2", "PausePanel", "absent"},
+                      std::array<const char*, 3>{"call \"Game Manager\" GameManager.gameOver true\nframes 2",
+                                                 "LevelFailedMenu", "absent"},
+                      std::array<const char*, 3>{"move tag:Player to tag:Stair\nseconds 2.5", "LevelCompletedMenu",
+                                                 "1"}),
+    [](const auto& info) { return std::string(info.param[1]); });
+
+// A minimised window stands still, as a phone app in the background; the level it left
+// waits behind its pause panel.
+TEST_F(GameScreenshotTest, HiddenWindowStandsStillAndComesBackPaused) {
+    play(kToFirstLevel);
+    auto send = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    const auto frames = engine().time().frameCount;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window_->playFrame());
+    EXPECT_EQ(engine().time().frameCount, frames) << "no frame while minimised";
+
+    send(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window_->playFrame());
+    EXPECT_GT(engine().time().frameCount, frames);
+    const auto* pause = engine().find("Canvas")->findChild("PausePanel");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeInHierarchy()) << "the level waits behind its pause panel";
+    EXPECT_FALSE(engine().find("JoystickCanvas/Movement")->activeInHierarchy());
+}
+
+// The window's hand play takes the desktop's language; a Spanish locale shows a Spanish menu.
+TEST_F(GameScreenshotTest, SpanishLocaleShowsTheMenuInSpanish) {
+    window_->useDesktopLanguage(
+        [](const char* name) { return std::string_view(name) == "LANG" ? "es_ES.UTF-8" : nullptr; });
+    auto shot = play(std::string(kToMenu) + "\nexpect text Canvas/Play/Label ¡Jugar!");
+    EXPECT_TRUE(shot->ok());
 }
 
 }  // namespace
