@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "LevelFailedMenu", "absent"},
                       std::array<const char*, 3>{"move tag:Player to tag:Stair\nseconds 2.5", "LevelCompletedMenu",
                                                  "1"}),
-    [](const auto& info) { return std::string(info.param[1]); });
+    [](const auto& param) { return std::string(param.param[1]); });
 
 // A minimised window stands still, as a phone app in the background; the level it left
 // waits behind its pause panel.
