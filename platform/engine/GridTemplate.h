@@ -22,6 +22,11 @@ namespace engine {
 // of the object of the nearest cell holding character c (fewest steps along rows and
 // columns, then the first in reading order), and "@c/Child" a path below it. So a switch
 // names its laser: "s": {"template": "Switch", "components": [{"type": "Laser", "LaserObj": "@L"}]}.
+//
+// An entry with "merge": true (walls) is placed once per block of like cells instead of
+// once per cell: the longest runs along rows, stacked where rows repeat them, each one
+// object at the block's centre with its scale stretched over the block. Such an object
+// is named after the block's top-left cell.
 class GridTemplate {
 public:
     using Cell = std::pair<int, int>;  // row, column
