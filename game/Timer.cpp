@@ -14,6 +14,8 @@ void Timer::describe(engine::TypeBuilder<Timer>& t) {
         .field("timeText", &Timer::timeText)
         .field("isTimmerCountDown", &Timer::isTimmerCountDown)
         .field("timeCount", &Timer::timeCount)
+        .field("warningColor", &Timer::warningColor)
+        .field("warningSeconds", &Timer::warningSeconds)
         .entry("pauseTimer", &Timer::pauseTimer)
         .entry("continueTimer", &Timer::continueTimer);
 }
@@ -57,6 +59,7 @@ void Timer::frame() {
     if (timeRemaining > 0.0f) {
         timeRemaining -= dt;
         DisplayTime(timeRemaining);
+        showWarning(timeRemaining);
         return;
     }
     runOut();
@@ -69,6 +72,12 @@ void Timer::runOut() {
     timerIsRunning = false;
     GameManager::inScene(engine()).gameOver(true);
     engine().log().debug("Time has run out!");
+}
+
+void Timer::showWarning(float remaining) {
+    if (!(warningColor.a > 0.0f)) return;
+    if (!calmColor_) calmColor_ = timeText->color;
+    timeText->color = remaining <= warningSeconds ? warningColor : *calmColor_;
 }
 
 void Timer::setRunning(bool running) {

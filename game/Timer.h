@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/TypeRegistry.h"
@@ -14,6 +17,10 @@ public:
     engine::Ref<engine::Text> timeText;
     bool isTimmerCountDown = false;
     float timeCount = 0.0f;
+    // The countdown's text turns this colour for its last `warningSeconds`, so a child
+    // sees the end coming; a colour with no alpha (the default) leaves the text as it is.
+    engine::Color warningColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float warningSeconds = 5.0f;
 
     // The time argument is not used: the clock starts from the value it already holds.
     void StartTimerWithTimeAndMode(float time, bool isCountDown);
@@ -33,4 +40,6 @@ protected:
 private:
     void setRunning(bool running);
     void runOut();
+    void showWarning(float remaining);
+    std::optional<engine::Color> calmColor_;
 };

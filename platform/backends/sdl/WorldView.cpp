@@ -11,6 +11,15 @@ namespace desktop {
 
 namespace {
 bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
+
+// The part of `area` no overlay covers; shares outside [0, 0.45] are held to it, so
+// that some view always remains.
+SDL_FRect uncovered(const SDL_FRect& area, float top, float bottom) {
+    const auto share = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 0.45f) : 0.0f; };
+    const float t = share(top);
+    const float b = share(bottom);
+    return {area.x, area.y + area.h * t, area.w, area.h * (1.0f - t - b)};
+}
 }  // namespace
 
 void WorldView::Bounds::add(float x, float z) {
@@ -49,11 +58,12 @@ WorldView WorldView::frame(const engine::Camera* camera, const Bounds& content, 
     }
     const float margin =
         camera != nullptr && std::isfinite(camera->margin) ? std::max(0.0f, camera->margin) : kDefaultMargin;
+    const SDL_FRect band = camera != nullptr ? uncovered(area, camera->hudTop, camera->hudBottom) : area;
     const float width = std::max(content.maxX - content.minX + 2.0f * margin, 1e-3f);
     const float height = std::max(content.maxZ - content.minZ + 2.0f * margin, 1e-3f);
     WorldView view = centred((content.minX + content.maxX) * 0.5f + shakeX,
-                             (content.minZ + content.maxZ) * 0.5f + shakeUp, height, area);
-    view.pixelsPerUnit_ = std::min(area.w / width, area.h / height);
+                             (content.minZ + content.maxZ) * 0.5f + shakeUp, height, band);
+    view.pixelsPerUnit_ = std::min(band.w / width, band.h / height);
     return view;
 }
 
