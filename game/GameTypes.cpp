@@ -4,6 +4,7 @@
 #include "game/ButtonAction.h"
 #include "game/CameraShake.h"
 #include "game/Cannon.h"
+#include "game/CarriedKeys.h"
 #include "game/CellFrectureWall.h"
 #include "game/CopController.h"
 #include "game/Door2.h"
@@ -26,6 +27,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<Timer>("Timer");
     registry.add<ButtonAction>("ButtonAction");
     registry.add<PlayerController>("PlayerController");
+    registry.add<CarriedKeys>("CarriedKeys");
     registry.add<CopController>("CopController");
     registry.add<RadarInteractionController>("RadarInteractionController");
     registry.add<GhostInteraction>("GhostInteraction");

@@ -71,3 +71,10 @@ draw helps/badge_count \
 draw helps/badge_video \
     -fill '#2dbb4e' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14' \
     -fill '#ffffff' -stroke none -draw 'polygon 100,80 100,176 184,128'
+
+# A gold key: the top bar shows one for every key the character carries.
+draw hud/key \
+    -fill '#ffd600' -stroke '#a86500' -strokewidth 12 -draw 'circle 78,128 78,64' \
+    -draw 'roundrectangle 128,112 240,144 8,8' -draw 'rectangle 196,144 214,190' -draw 'rectangle 160,144 178,178' \
+    -fill '#a86500' -stroke none -draw 'circle 78,128 78,104' \
+    -fill '#ffd600' -draw 'rectangle 120,118 142,138'

@@ -7,16 +7,18 @@
 
 namespace engine {
 
-enum class Shape { Box, Circle, Character };
+enum class Shape { Box, Circle, Character, Stairs, Key };
 template <>
 struct EnumNames<Shape> {
     static constexpr std::array values{std::pair{Shape::Box, "Box"}, std::pair{Shape::Circle, "Circle"},
-                                       std::pair{Shape::Character, "Character"}};
+                                       std::pair{Shape::Character, "Character"}, std::pair{Shape::Stairs, "Stairs"},
+                                       std::pair{Shape::Key, "Key"}};
 };
 
 // How an object looks from above: a shape of `width` (along its x) by `depth` (along
 // its z) on the floor, in a colour or a picture. Higher layers are drawn on top. A
-// Character is a round body with eyes looking along the object's forward direction.
+// Character is a round body with eyes looking along the object's forward direction;
+// Stairs are steps going down away from the viewer, a Key a key lying along x.
 class ShapeRenderer : public Component {
 public:
     Shape shape = Shape::Box;

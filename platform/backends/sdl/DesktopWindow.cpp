@@ -70,7 +70,8 @@ DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Below this the smallest labels (the help names) are no longer readable.
+    SDL_SetWindowMinimumSize(window_, 360, 640);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {

@@ -209,8 +209,15 @@ void UiRenderer::drawJoystick(const controls::Joystick& joystick, const Letterbo
     const engine::Vec3 k = joystick.knob();
     const float radius =
         (std::isfinite(joystick.radius) && joystick.radius > 0.0f ? joystick.radius : 100.0f) * box.scale();
-    const SDL_FPoint centre = box.toPixels(c.x, c.y);
-    const SDL_FPoint knob = box.toPixels(k.x, k.y);
+    // A drag started at the canvas edge or in the bars is drawn whole, just inside the
+    // canvas; ring and knob move together, so the knob still shows the push.
+    const float reach = radius * 1.08f;
+    SDL_FPoint centre = box.toPixels(c.x, c.y);
+    const SDL_FPoint shift{std::clamp(centre.x, box.area.x + reach, box.area.x + box.area.w - reach) - centre.x,
+                           std::clamp(centre.y, box.area.y + reach, box.area.y + box.area.h - reach) - centre.y};
+    centre = {centre.x + shift.x, centre.y + shift.y};
+    SDL_FPoint knob = box.toPixels(k.x, k.y);
+    knob = {knob.x + shift.x, knob.y + shift.y};
     painter_.fillCircle(centre, radius * 1.08f, {255, 255, 255, 110});
     painter_.fillCircle(centre, radius, {40, 60, 110, 90});
     painter_.fillCircle(knob, radius * 0.48f, {20, 30, 60, 70});

@@ -180,6 +180,12 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
         case engine::Shape::Character:
             drawCharacter(shape, f.centre, f.ax, f.az);
             break;
+        case engine::Shape::Stairs:
+            drawStairs(shape, f.centre, f.ax, f.az);
+            break;
+        case engine::Shape::Key:
+            drawKey(shape, f.centre, f.ax, f.az);
+            break;
     }
 }
 
@@ -208,6 +214,48 @@ void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint
         painter_.fillCircle(eye, 0.25f * radius, {255, 255, 255, 255});
         painter_.fillCircle(add(eye, mul(forward, 0.1f * radius)), 0.12f * radius, accent);
     }
+}
+
+// Four steps from the far edge down to the near one, each a little darker, on a rim of
+// the accent: the way out as the tutorial shows it.
+void WorldRenderer::drawStairs(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az) {
+    const Footprint f{centre, ax, az};
+    const SDL_Color color = Painter::toSdl(shape.color);
+    painter_.fillConvex(corners(f), Painter::toSdl(shape.accent));
+    constexpr int kSteps = 4;
+    for (int i = 0; i < kSteps; ++i) {
+        // Step i spans from the top (z = +depth/2) by i quarters; later steps lie lower.
+        const float top = 1.0f - 2.0f * static_cast<float>(i) / kSteps;
+        const float bottom = top - 2.0f / kSteps;
+        const float inset = 0.08f + 0.05f * static_cast<float>(i);
+        const SDL_FPoint x = mul(f.ax, 1.0f - inset);
+        const std::array<SDL_FPoint, 4> step{
+            add(sub(f.centre, x), mul(f.az, top - 0.04f)), add(add(f.centre, x), mul(f.az, top - 0.04f)),
+            add(add(f.centre, x), mul(f.az, bottom + 0.04f)), add(sub(f.centre, x), mul(f.az, bottom + 0.04f))};
+        painter_.fillConvex(step, shade(color, 1.0f - 0.1f * static_cast<float>(i)));
+    }
+}
+
+// A key seen from above: a round bow with its hole, a shaft along x and two teeth.
+void WorldRenderer::drawKey(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az) {
+    const Footprint f{centre, ax, az};
+    const SDL_Color color = Painter::toSdl(shape.color);
+    const SDL_Color accent = Painter::toSdl(shape.accent);
+    const SDL_FPoint bow = sub(f.centre, mul(f.ax, 0.55f));
+    const float r = length(f.az) * 0.55f;
+    auto bar = [&](SDL_FPoint from, SDL_FPoint along, SDL_FPoint across, SDL_Color c) {
+        const std::array<SDL_FPoint, 4> q{sub(from, across), add(from, across), add(add(from, along), across),
+                                          sub(add(from, along), across)};
+        painter_.fillConvex(q, c);
+    };
+    const SDL_FPoint thin = mul(unit(f.az), r * 0.32f);
+    const SDL_FPoint rim = mul(unit(f.az), r * 0.12f);
+    bar(bow, mul(f.ax, 1.5f), add(thin, rim), accent);
+    painter_.fillCircle(bow, r * 1.12f, accent);
+    bar(bow, mul(f.ax, 1.5f), thin, color);
+    painter_.fillCircle(bow, r, color);
+    painter_.fillCircle(bow, r * 0.42f, accent);
+    for (float at : {1.05f, 1.35f}) bar(add(bow, mul(f.ax, at)), mul(f.ax, 0.16f), mul(unit(f.az), -r * 0.75f), color);
 }
 
 void WorldRenderer::drawRadar(const controls::FieldOfView& radar, const WorldView& view) {

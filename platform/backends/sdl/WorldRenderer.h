@@ -52,6 +52,8 @@ private:
     static Scene collect(const engine::Engine& engine);
     void drawShape(const engine::ShapeRenderer& shape, const WorldView& view);
     void drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
+    void drawStairs(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
+    void drawKey(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
     void drawRadar(const controls::FieldOfView& radar, const WorldView& view);
     void drawDarkness(const engine::Engine& engine, const Scene& scene, const WorldView& view, const SDL_FRect& area);
 
