@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "app/GameSession.h"
+#include "game/CopController.h"
+#include "game/GhostInteraction.h"
+#include "game/PlayerController.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Body.h"
+#include "platform/engine/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+
+// The maze of the performance comparison with a general-purpose engine (bench/README.md):
+// the game scene playing bench/content/templates/PerfMaze.json with N ghosts added, each
+// looping its own square path in 20 seconds.
+namespace {
+
+namespace fs = std::filesystem;
+
+// The peer's player: a velocity that draws a Lissajous figure, 1.6 cells a second at most.
+class LissajousPilot : public engine::Behaviour {
+protected:
+    void physicsStep() override {
+        t_ += engine().time().stepDelta();
+        if (auto* body = gameObject().getComponent<engine::Body>())
+            body->setVelocity(engine::Vec3{std::cos(0.7f * t_), 0.0f, -std::sin(1.3f * t_)} * kSpeed);
+    }
+
+private:
+    static constexpr float kSpeed = 1.6f;
+    float t_ = 0.0f;
+};
+
+// The game's content with the game scene set to play only the bench's maze of N ghosts.
+class MazeContent {
+public:
+    explicit MazeContent(int ghosts) {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("gm-maze-" + std::to_string(rd()));
+        const fs::path game = fs::path(GM_SOURCE_DIR) / "content";
+        fs::create_directories(dir_);
+        for (const auto& entry : fs::directory_iterator(game))
+            if (entry.path().filename() != "scenes" && entry.path().filename() != "templates")
+                fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        linkEach(game / "scenes", dir_ / "scenes");
+        linkEach(game / "templates", dir_ / "templates");
+        writeScene(game / "scenes" / "NewGame.json");
+        writeMaze(ghosts);
+    }
+    ~MazeContent() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    static void linkEach(const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            fs::create_symlink(entry.path(), to / entry.path().filename());
+    }
+    void write(const fs::path& relative, const nlohmann::json& j) {
+        fs::remove(dir_ / relative);
+        std::ofstream(dir_ / relative) << j.dump();
+    }
+    void writeScene(const fs::path& gameScene) {
+        nlohmann::json scene = engine::ContentLibrary::readJsonFile(gameScene);
+        for (auto& object : scene["objects"])
+            for (auto& component : object["components"])
+                if (component.value("type", "") == "GameManager")
+                    component["Levels"] = nlohmann::json::array({{{"level", "PerfMaze"}, {"type", "NORMAL"}}});
+        write("scenes/NewGame.json", scene);
+    }
+    // Ghost g loops a 2.4-cell square with its corner at 2 + 3.6 (g mod 5), 2 + 3.6 (g div 5).
+    void writeMaze(int ghosts) {
+        nlohmann::json maze = engine::ContentLibrary::readJsonFile(fs::path(GM_SOURCE_DIR) / "bench" / "content" /
+                                                                   "templates" / "PerfMaze.json");
+        auto& children = maze["children"];
+        for (int g = 0; g < ghosts; ++g) {
+            const std::string n = std::to_string(g);
+            const nlohmann::json corner = {2.0f + 3.6f * static_cast<float>(g % 5), 0.0f,
+                                           -(2.0f + 3.6f * static_cast<float>(g / 5))};
+            children.push_back({{"name", "Path" + n},
+                                {"position", corner},
+                                {"components",
+                                 {{{"type", "SplinePath"},
+                                   {"points", {{0, 0, 0}, {2.4, 0, 0}, {2.4, 0, -2.4}, {0, 0, -2.4}}},
+                                   {"closed", true}}}}});
+            children.push_back(
+                {{"name", "Ghost" + n},
+                 {"template", "Ghost"},
+                 {"position", corner},
+                 {"components", {{{"type", "SplineFollower"}, {"path", "Path" + n}, {"traversalTime", 20}}}}});
+        }
+        write("templates/PerfMaze.json", maze);
+    }
+
+    fs::path dir_;
+};
+
+// Nobody dies in this maze, as in the peer's: the pilot steers the player's body in place
+// of its controller, and the ghosts' laser handling is off; radars, rushes and every
+// trigger and contact of the level still run.
+void disarm(engine::Engine& engine) {
+    auto* player = engine.findObjectOfType<PlayerController>();
+    player->setEnabled(false);
+    player->gameObject().addComponent<LissajousPilot>();
+    for (auto* body : engine.findObjectsOfType<GhostInteraction>()) body->setEnabled(false);
+}
+
+bool enterMaze(GameSession& session, benchmark::State& state) {
+    std::string error;
+    if (!session.start(error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    // The navigator opens the menu 0.2 s after the start; the level comes after it.
+    for (int i = 0; i < 30; ++i) session.step();
+    session.engine().prefs().setInt("level", 0);
+    if (!session.load("NewGame", error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    disarm(session.engine());
+    // Past the level's start and the first notices, so that the figure is the steady state.
+    for (int i = 0; i < 120; ++i) session.step();
+    if (session.engine().sceneName() != "NewGame") {
+        state.SkipWithError("the maze did not stay on screen");
+        return false;
+    }
+    return true;
+}
+
+// One game frame of the maze without drawing: behaviours, physics, routines.
+void BM_MazeFrame(benchmark::State& state) {
+    const int ghosts = static_cast<int>(state.range(0));
+    MazeContent content(ghosts);
+    GameSession::Config config;
+    config.contentDir = content.dir();
+    config.seed = 1;
+    GameSession session(config);
+    if (!enterMaze(session, state)) return;
+    for (auto _ : state) session.step();
+    const auto left = static_cast<int>(session.engine().findObjectsOfType<CopController>().size());
+    if (left != ghosts) state.SkipWithError(("ghosts died: " + std::to_string(ghosts - left)).c_str());
+}
+BENCHMARK(BM_MazeFrame)->Arg(0)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
