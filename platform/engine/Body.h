@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Component.h"
 #include "Quat.h"
 #include "TypeRegistry.h"
@@ -58,6 +60,7 @@ private:
     Vec3 syncedPosition_;
     float syncedYaw_ = 0.0f;
     float writtenAngle_ = 0.0f;
+    std::uint64_t syncedVersion_ = 0;  // of the transform, when the two last agreed
     bool warnedPose_ = false;
     // The settings last handed to the simulation, so that changed fields are noticed.
     struct Applied {

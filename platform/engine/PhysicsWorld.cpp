@@ -29,7 +29,7 @@ constexpr float kYawTolerance = 1e-3f;  // degrees
 
 b2Vec2 onFloor(Vec3 v) { return {v.x, v.z}; }
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-float yawOf(const Transform& t) { return t.rotation().eulerAngles().y; }
+float yawOf(const Transform& t) { return t.yaw(); }
 
 float wrappedDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -68,6 +68,16 @@ float usableExtent(float v, bool& degenerate) {
 }  // namespace
 
 struct PhysicsWorld::Impl : b2ContactListener {
+    // What a collider's shape is measured from, besides the transforms.
+    struct ShapeInputs {
+        bool trigger = false;
+        Vec3 center;
+        Collider::Outline outline;
+        bool operator==(const ShapeInputs& o) const {
+            return trigger == o.trigger && center == o.center && outline.circle == o.outline.circle &&
+                   outline.halfX == o.outline.halfX && outline.halfZ == o.outline.halfZ;
+        }
+    };
     // The simulation's record of one switched-on collider.
     struct Slot {
         Collider* collider = nullptr;
@@ -79,6 +89,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
         Vec3 syncedPosition;  // of the static body
         float syncedYaw = 0.0f;
         bool warnedPose = false;
+        // The transforms' versions and the inputs the shape and the static pose were last
+        // checked against: while none changes, there is nothing to measure or compare.
+        ShapeInputs measuredFrom;
+        std::uint64_t measuredVersion = 0;
+        std::uint64_t measuredHostVersion = 0;
+        std::uint64_t followedVersion = 0;
     };
     struct Event {
         Ref<Collider> a;
@@ -192,7 +208,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     void pushIfMoved(Body& b) {
         const Transform& t = b.transform();
+        if (t.worldVersion() == b.syncedVersion_) return;
         if (moved(t.position(), b.syncedPosition_) || turned(yawOf(t), b.syncedYaw_)) teleport(b);
+        b.syncedVersion_ = t.worldVersion();
     }
 
     void writeBack(Body& b) {
@@ -208,9 +226,13 @@ struct PhysicsWorld::Impl : b2ContactListener {
             b.syncedYaw_ = yawOf(t);
         }
         b.syncedPosition_ = t.position();
+        b.syncedVersion_ = t.worldVersion();
     }
 
     // Colliders ------------------------------------------------------------
+
+    static ShapeInputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
+    static std::uint64_t versionOf(const Body* host) { return host != nullptr ? host->transform().worldVersion() : 0; }
 
     Shape measure(const Collider& c, const Body* host) const {
         const Transform& t = c.transform();
@@ -309,11 +331,24 @@ struct PhysicsWorld::Impl : b2ContactListener {
         slot.fixture = carrier->CreateFixture(&def);
         slot.host = host;
         slot.built = shape;
+        slot.measuredFrom = inputsOf(c);
+        slot.measuredVersion = c.transform().worldVersion();
+        slot.measuredHostVersion = versionOf(host);
+        slot.followedVersion = slot.measuredVersion;
     }
 
     // Resized in place: a new fixture would end and restart its contacts.
-    void reshapeIfChanged(Slot& slot) {
-        const Shape shape = measure(*slot.collider, slot.host);
+    // `version`: of the collider's transform, now.
+    void reshapeIfChanged(Slot& slot, std::uint64_t version) {
+        const Collider& c = *slot.collider;
+        const ShapeInputs inputs = inputsOf(c);
+        const std::uint64_t hostVersion = versionOf(slot.host);
+        if (version == slot.measuredVersion && hostVersion == slot.measuredHostVersion && inputs == slot.measuredFrom)
+            return;
+        slot.measuredFrom = inputs;
+        slot.measuredVersion = version;
+        slot.measuredHostVersion = hostVersion;
+        const Shape shape = measure(c, slot.host);
         if (shape.same(slot.built)) return;
         if (shape.degenerate && !slot.built.degenerate) reportDegenerate(slot, shape);
         b2Shape* s = slot.fixture->GetShape();
@@ -329,7 +364,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         slot.built = shape;
     }
 
-    void followIfMoved(Slot& slot) {
+    void followIfMoved(Slot& slot, std::uint64_t version) {
+        if (version == slot.followedVersion) return;
+        slot.followedVersion = version;
         const Transform& t = slot.collider->transform();
         const Vec3 p = t.position();
         const float yaw = yawOf(t);
@@ -365,8 +402,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
                 build(*slot);
                 continue;
             }
-            reshapeIfChanged(*slot);
-            if (slot->ownBody != nullptr) followIfMoved(*slot);
+            const std::uint64_t version = slot->collider->transform().worldVersion();
+            reshapeIfChanged(*slot, version);
+            if (slot->ownBody != nullptr) followIfMoved(*slot, version);
         }
         structureDirty = false;
         applyMasses();

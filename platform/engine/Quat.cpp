@@ -72,21 +72,29 @@ Vec3 Quat::rotate(Vec3 v) const {
     return v + t * w + u.cross(t);
 }
 
+// Inverse of fromEuler's y * x * z order. Near a quarter turn about x, yaw and roll
+// share one axis and the turn is given to yaw.
+bool Quat::nearGimbalLock(float sinX) { return std::fabs(sinX) >= 0.9999f; }
+float Quat::sinPitch() const { return 2.0f * (w * x - y * z); }
+
+float Quat::yaw() const {
+    const float radians = nearGimbalLock(sinPitch())
+                              ? std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z))
+                              : std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+    return normalizedDegrees(radians * kRadToDeg);
+}
+
 Vec3 Quat::eulerAngles() const {
-    // Inverse of fromEuler's y * x * z order.
-    const float sinX = 2.0f * (w * x - y * z);
+    const float sinX = sinPitch();
     float ex = 0.0f;
-    float ey = 0.0f;
     float ez = 0.0f;
-    if (std::fabs(sinX) >= 0.9999f) {
+    if (nearGimbalLock(sinX)) {
         ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
     } else {
         ex = std::asin(sinX) * kRadToDeg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
     }
-    return {normalizedDegrees(ex), normalizedDegrees(ey), normalizedDegrees(ez)};
+    return {normalizedDegrees(ex), yaw(), normalizedDegrees(ez)};
 }
 
 }  // namespace engine

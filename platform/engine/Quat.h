@@ -24,7 +24,13 @@ struct Quat {
     Vec3 rotate(Vec3 v) const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     Vec3 eulerAngles() const;
+    // eulerAngles().y alone: the turn about the vertical axis.
+    float yaw() const;
     bool operator==(const Quat&) const = default;
+
+private:
+    static bool nearGimbalLock(float sinX);
+    float sinPitch() const;
 };
 
 }  // namespace engine
