@@ -106,4 +106,37 @@ TEST_F(PhysicsTest, RayCastFindsNearestSolidAndSkipsTriggersUnlessAsked) {
     EXPECT_EQ(any->collider->gameObject().name(), "Near");
 }
 
+// The simulation takes only changed transforms and shapes: every change made between
+// steps must still reach it, whichever object it was made on.
+TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
+    auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
+    auto& gate = wall("Gate", {5, 0, 0}, true);
+    frames(5);
+    EXPECT_TRUE(touches(ghost).triggers.empty());
+
+    gate.transform().localPosition = {0.5f, 0, 0};  // a static collider moved by game code
+    frames(2);
+    EXPECT_EQ(touches(ghost).triggers, std::vector<std::string>{"Gate"});
+
+    auto& far = wall("Far", {0, 0, 3}, true);
+    frames(2);
+    EXPECT_TRUE(touches(far).triggers.empty());
+    far.getComponent<engine::BoxCollider>()->size = {1, 1, 5};  // grown onto the ghost
+    frames(2);
+    EXPECT_EQ(touches(far).triggers, std::vector<std::string>{"Ghost"});
+
+    // A trigger on a child, carried by its parent's body: the parent turns and moves it.
+    auto& radar = engine().createObject("Radar", &ghost);
+    radar.transform().localPosition = {0, 0, 2};
+    radar.addComponent<engine::CircleCollider>().isTrigger = true;
+    radar.addComponent<Touches>();
+    auto& post = wall("Post", {-8, 0, 0}, false);
+    frames(2);
+    EXPECT_TRUE(touches(post).triggers.empty());
+    ghost.transform().localPosition = {-6, 0, 0};
+    ghost.transform().localRotation = engine::Quat::angleAxis(-90, {0, 1, 0});
+    frames(2);
+    EXPECT_EQ(touches(post).triggers, std::vector<std::string>{"Radar"});
+}
+
 }  // namespace
