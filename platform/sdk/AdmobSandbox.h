@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "AdSteering.h"
-#include "SdkCall.h"
+#include "CallLog.h"
 #include "SdkWorker.h"
 
 namespace sdk::admob {
@@ -31,10 +30,7 @@ public:
     SdkWorker& worker() { return worker_; }
     double now() const { return worker_.now(); }
 
-    void record(SdkCall call);
-    // The calls since the last take, oldest first.
-    std::vector<SdkCall> takeCalls();
-    std::vector<SdkCall> calls() const;
+    CallLog& calls() { return calls_; }
 
     // A fresh process: default steering, no calls, no waiting callbacks.
     void reset();
@@ -42,8 +38,7 @@ public:
 private:
     std::array<AdSteering, 3> steering_{};
     SdkWorker worker_;
-    mutable std::mutex mutex_;
-    std::vector<SdkCall> calls_;
+    CallLog calls_;
 };
 
 }  // namespace sdk::admob

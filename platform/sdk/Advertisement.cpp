@@ -35,7 +35,7 @@ void finish(const std::string& placementId, UserAction action) {
 }  // namespace
 
 void Advertisement::Initialize(const std::string& gameId, bool testMode) {
-    sandbox().record({"initialize", gameId, {{"testMode", testMode ? "true" : "false"}}});
+    sandbox().calls().record({"initialize", gameId, {{"testMode", testMode ? "true" : "false"}}});
     sandbox().initialized = true;
     sandbox().gameId = gameId;
     sandbox().testMode = testMode;
@@ -52,7 +52,7 @@ void Advertisement::RemoveListener(const std::shared_ptr<IUnityAdsListener>& lis
 }
 
 void Advertisement::Load(const std::string& placementId) {
-    sandbox().record({"load", placementId, {}});
+    sandbox().calls().record({"load", placementId, {}});
     if (!sandbox().initialized) {
         tellError("Unity Ads is not initialized: load of " + placementId);
         return;
@@ -75,7 +75,7 @@ bool Advertisement::IsReady(const std::string& placementId) {
 }
 
 void Advertisement::Show(const std::string& placementId) {
-    sandbox().record({"show", placementId, {}});
+    sandbox().calls().record({"show", placementId, {}});
     if (!IsReady(placementId)) {
         tellError("Placement " + placementId + " is not ready");
         return;
@@ -96,12 +96,12 @@ void Advertisement::Show(const std::string& placementId) {
 }
 
 void Advertisement::Banner::SetPosition(BannerPosition position) {
-    sandbox().record({"banner.position", "", {}});
+    sandbox().calls().record({"banner.position", "", {}});
     sandbox().banner.position = position;
 }
 
 void Advertisement::Banner::Load(const std::string& placementId, BannerLoadOptions options) {
-    sandbox().record({"banner.load", placementId, {}});
+    sandbox().calls().record({"banner.load", placementId, {}});
     const AdSteering steering = sandbox().steering(placementId);
     sandbox().post(sandbox().now() + steering.delaySeconds, [placementId, steering, options] {
         if (!sandbox().initialized || steering.load != AdSteering::Load::Fill) {
@@ -115,7 +115,7 @@ void Advertisement::Banner::Load(const std::string& placementId, BannerLoadOptio
 }
 
 void Advertisement::Banner::Show(const std::string& placementId) {
-    sandbox().record({"banner.show", placementId, {}});
+    sandbox().calls().record({"banner.show", placementId, {}});
     auto& banner = sandbox().banner;
     if (banner.loaded != placementId) {
         tellError("Banner " + placementId + " is not loaded");
@@ -126,7 +126,7 @@ void Advertisement::Banner::Show(const std::string& placementId) {
 }
 
 void Advertisement::Banner::Hide(bool destroy) {
-    sandbox().record({"banner.hide", "", {{"destroy", destroy ? "true" : "false"}}});
+    sandbox().calls().record({"banner.hide", "", {{"destroy", destroy ? "true" : "false"}}});
     auto& banner = sandbox().banner;
     if (banner.screenId != 0) TestAdScreen::instance().hideBanner(banner.screenId);
     banner.screenId = 0;

@@ -12,7 +12,7 @@ BannerView::~BannerView() { takeOffScreen(); }
 
 void BannerView::LoadAd(const AdRequest& request) {
     AdmobSandbox& sandbox = AdmobSandbox::instance();
-    sandbox.record({"banner.load", unit_, request.extras()});
+    sandbox.calls().record({"banner.load", unit_, request.extras()});
     const AdSteering steering = sandbox.steering(Format::Banner);
     sandbox.worker().post(sandbox.now() + steering.delaySeconds, [self = shared_from_this(), steering] {
         if (self->isDestroyed()) return;
@@ -43,7 +43,7 @@ void BannerView::takeOffScreen() {
 }
 
 void BannerView::Destroy() {
-    AdmobSandbox::instance().record({"banner.destroy", unit_, {}});
+    AdmobSandbox::instance().calls().record({"banner.destroy", unit_, {}});
     {
         std::lock_guard lock(mutex_);
         destroyed_ = true;

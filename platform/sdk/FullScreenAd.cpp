@@ -10,7 +10,7 @@ std::string prefix(Format format) { return format == Format::Rewarded ? "rewarde
 
 void FullScreenAd::LoadAd(const AdRequest& request) {
     AdmobSandbox& sandbox = AdmobSandbox::instance();
-    sandbox.record({prefix(format_) + "load", unit_, request.extras()});
+    sandbox.calls().record({prefix(format_) + "load", unit_, request.extras()});
     const AdSteering steering = sandbox.steering(format_);
     sandbox.worker().post(sandbox.now() + steering.delaySeconds, [self = shared_from_this(), steering] {
         if (steering.load != AdSteering::Load::Fill) {
@@ -24,7 +24,7 @@ void FullScreenAd::LoadAd(const AdRequest& request) {
 
 void FullScreenAd::Show() {
     AdmobSandbox& sandbox = AdmobSandbox::instance();
-    sandbox.record({prefix(format_) + "show", unit_, {}});
+    sandbox.calls().record({prefix(format_) + "show", unit_, {}});
     auto self = shared_from_this();
     if (!loaded_.exchange(false)) {
         sandbox.worker().post(sandbox.now(), [self] { self->raiseNotShown(); });

@@ -10,6 +10,10 @@ namespace sdk {
 namespace {
 constexpr std::string_view kPrefix = "sandbox.";
 
+std::string unknownNetwork(std::string_view network) {
+    return "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+}
+
 AdSteering* steeringOf(std::string_view network, std::string_view format, std::string& error) {
     if (network == "admob") {
         const auto f = admob::AdmobSandbox::formatNamed(format);
@@ -26,7 +30,14 @@ AdSteering* steeringOf(std::string_view network, std::string_view format, std::s
         }
         return &unityads::UnityAdsSandbox::instance().steering(std::string(format));
     }
-    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+    error = unknownNetwork(network);
+    return nullptr;
+}
+
+CallLog* callLogOf(std::string_view network, std::string& error) {
+    if (network == "admob") return &admob::AdmobSandbox::instance().calls();
+    if (network == "unity") return &unityads::UnityAdsSandbox::instance().calls();
+    error = unknownNetwork(network);
     return nullptr;
 }
 
@@ -68,17 +79,13 @@ std::vector<std::string> Sandbox::configure(const engine::BuildSettings& setting
 }
 
 std::vector<SdkCall> Sandbox::takeCalls(std::string_view network, std::string& error) {
-    if (network == "admob") return admob::AdmobSandbox::instance().takeCalls();
-    if (network == "unity") return unityads::UnityAdsSandbox::instance().takeCalls();
-    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
-    return {};
+    CallLog* log = callLogOf(network, error);
+    return log != nullptr ? log->take() : std::vector<SdkCall>{};
 }
 
 std::vector<SdkCall> Sandbox::calls(std::string_view network, std::string& error) {
-    if (network == "admob") return admob::AdmobSandbox::instance().calls();
-    if (network == "unity") return unityads::UnityAdsSandbox::instance().calls();
-    error = "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
-    return {};
+    CallLog* log = callLogOf(network, error);
+    return log != nullptr ? log->all() : std::vector<SdkCall>{};
 }
 
 void Sandbox::reset() {

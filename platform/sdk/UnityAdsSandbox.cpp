@@ -8,10 +8,6 @@
 
 namespace sdk::unityads {
 
-namespace {
-constexpr std::size_t kMaxCalls = 10000;
-}  // namespace
-
 UnityAdsSandbox& UnityAdsSandbox::instance() {
     static UnityAdsSandbox sandbox;
     return sandbox;
@@ -21,17 +17,6 @@ bool UnityAdsSandbox::isRewarded(std::string_view placementId) {
     std::string lower(placementId);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower.find("rewarded") != std::string::npos;
-}
-
-void UnityAdsSandbox::record(SdkCall call) {
-    if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
-    calls_.push_back(std::move(call));
-}
-
-std::vector<SdkCall> UnityAdsSandbox::takeCalls() {
-    std::vector<SdkCall> out;
-    out.swap(calls_);
-    return out;
 }
 
 void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) {
@@ -55,7 +40,16 @@ void UnityAdsSandbox::tellListeners(const std::function<void(IUnityAdsListener&)
 
 void UnityAdsSandbox::reset() {
     if (banner.screenId != 0) TestAdScreen::instance().hideBanner(banner.screenId);
-    *this = UnityAdsSandbox();
+    initialized = false;
+    gameId.clear();
+    testMode = false;
+    ready.clear();
+    listeners.clear();
+    banner = {};
+    steering_.clear();
+    calls_.take();
+    posted_.clear();
+    now_ = 0.0;
 }
 
 }  // namespace sdk::unityads

@@ -10,7 +10,7 @@
 
 #include "AdSteering.h"
 #include "Advertisement.h"
-#include "SdkCall.h"
+#include "CallLog.h"
 
 namespace sdk::unityads {
 
@@ -28,9 +28,7 @@ public:
     // Placement names holding "rewarded" show as rewarded videos.
     static bool isRewarded(std::string_view placementId);
 
-    void record(SdkCall call);
-    std::vector<SdkCall> takeCalls();
-    const std::vector<SdkCall>& calls() const { return calls_; }
+    CallLog& calls() { return calls_; }
 
     // Runs `callback` on the game thread at the first advance at or after `dueAt`.
     void post(double dueAt, std::function<void()> callback);
@@ -57,7 +55,7 @@ public:
 
 private:
     std::map<std::string, AdSteering> steering_;
-    std::vector<SdkCall> calls_;
+    CallLog calls_;
     std::map<std::pair<double, std::uint64_t>, std::function<void()>> posted_;
     std::uint64_t count_ = 0;
     double now_ = 0.0;
