@@ -40,6 +40,7 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
     e.log().forceDebug(config.keepLog);
     registerSystemTypes(e.types());
     sdk::AppEvents::reset();
+    resetClassWideState();
     sdk::Sandbox::reset();
     for (const auto& problem : sdk::Sandbox::configure(e.settings())) e.log().error("sandbox SDKs: " + problem);
     // A manual clock from the real time on: frames move it, scripts can set it.

@@ -1,6 +1,7 @@
 #include "app/SystemTypes.h"
 
 #include "ads/mediation/MediationTypes.h"
+#include "ads/mediation/PubliController.h"
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
@@ -11,3 +12,5 @@ void registerSystemTypes(engine::TypeRegistry& registry) {
     registerMediationTypes(registry);
     registerFrontendTypes(registry);
 }
+
+void resetClassWideState() { PubliController::resetClassState(); }

@@ -192,7 +192,10 @@ std::vector<std::string> ContentCheck::scenesRun() {
         std::set<std::string> errors;
         const auto& lines = engine_.log().captured();
         for (std::size_t i = seen; i < lines.size(); ++i)
-            if (lines[i].level == engine::LogLevel::Error && errors.insert(lines[i].text).second)
+            // The ad library reports the state of its networks (no configuration, no adapter)
+            // as errors of its own, which say nothing of the content.
+            if (lines[i].level == engine::LogLevel::Error && !lines[i].text.starts_with("aaa") &&
+                errors.insert(lines[i].text).second)
                 problems.push_back("scene \"" + name + "\" (running): " + lines[i].text);
     }
     return problems;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ads/mediation/MediationTypes.h"
+#include "ads/mediation/PubliController.h"
+#include "platform/android/JavaBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AppEvents.h"
@@ -15,10 +17,14 @@ protected:
     AdsFixture() : EngineFixture(0) {
         registerMediationTypes(engine_->types());
         sdk::AppEvents::reset();
+        PubliController::resetClassState();
+        android::JavaBridge::reset();
     }
     ~AdsFixture() override {
         engine_.reset();
         sdk::AppEvents::reset();
+        PubliController::resetClassState();
+        android::JavaBridge::reset();
     }
 
     int logged(const std::string& text) const {
