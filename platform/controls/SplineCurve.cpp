@@ -88,6 +88,13 @@ Vec3 SplineCurve::pointAt(float fraction) const {
     return segments_.at(place.segment).at(place.t);
 }
 
+SplineCurve::Sample SplineCurve::sampleAt(float fraction) const {
+    if (!usable()) return {pointAt(fraction), {}};
+    const Place place = locate(fraction);
+    const Segment& segment = segments_.at(place.segment);
+    return {segment.at(place.t), segment.slope(place.t).normalized()};
+}
+
 Vec3 SplineCurve::directionAt(float fraction) const {
     if (!usable()) return {};
     const Place place = locate(fraction);

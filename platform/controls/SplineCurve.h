@@ -26,6 +26,12 @@ public:
     engine::Vec3 pointAt(float fraction) const;
     // The unit direction of travel there; zero where the curve has no direction.
     engine::Vec3 directionAt(float fraction) const;
+    struct Sample {
+        engine::Vec3 point;
+        engine::Vec3 direction;
+    };
+    // Both at once, for a follower that places and turns its object every frame.
+    Sample sampleAt(float fraction) const;
 
     bool builtFrom(const std::vector<engine::Vec3>& points, bool closed, bool smooth) const {
         return points == points_ && closed == closed_ && smooth == smooth_;

@@ -76,9 +76,10 @@ void SplineFollower::advance(float seconds) {
 }
 
 void SplineFollower::place() {
-    transform().setPosition(path->pointAt(progress));
+    const controls::SplineCurve::Sample at = path->sampleAt(progress);
+    transform().setPosition(at.point);
     if (!lookForward) return;
-    Vec3 way = path->directionAt(progress) * (goingForward_ ? 1.0f : -1.0f);
+    Vec3 way = at.direction * (goingForward_ ? 1.0f : -1.0f);
     way.y = 0.0f;
     if (way.length() > 1e-4f) transform().setRotation(engine::Quat::lookRotation(way));
 }

@@ -18,10 +18,13 @@ const SplineCurve& SplinePath::curve() const {
 
 Vec3 SplinePath::pointAt(float fraction) const { return transform().transformPoint(curve().pointAt(fraction)); }
 
-Vec3 SplinePath::directionAt(float fraction) const {
-    const Vec3 local = curve().pointAt(fraction);
-    const Vec3 ahead = local + curve().directionAt(fraction);
-    return (transform().transformPoint(ahead) - transform().transformPoint(local)).normalized();
+Vec3 SplinePath::directionAt(float fraction) const { return sampleAt(fraction).direction; }
+
+SplineCurve::Sample SplinePath::sampleAt(float fraction) const {
+    const SplineCurve::Sample local = curve().sampleAt(fraction);
+    const Vec3 point = transform().transformPoint(local.point);
+    const Vec3 ahead = transform().transformPoint(local.point + local.direction);
+    return {point, (ahead - point).normalized()};
 }
 
 }  // namespace controls

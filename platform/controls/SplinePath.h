@@ -23,6 +23,8 @@ public:
     // World position and unit direction at a fraction (0..1) of the path's length.
     engine::Vec3 pointAt(float fraction) const;
     engine::Vec3 directionAt(float fraction) const;
+    // Both at once: pointAt() and directionAt().
+    SplineCurve::Sample sampleAt(float fraction) const;
     // In the path object's own units.
     float length() const { return curve().length(); }
 
