@@ -78,6 +78,17 @@ struct PhysicsWorld::Impl : b2ContactListener {
                    outline.halfX == o.outline.halfX && outline.halfZ == o.outline.halfZ;
         }
     };
+    // What a shape in its carrier's frame depends on besides its inputs, when it sits on the
+    // body's object or on a direct child of it: while all of it stays the same, moving or
+    // turning the body about the vertical does not change the shape.
+    struct Carriage {
+        Vec3 scale;     // the collider's world scale
+        Vec3 position;  // the child's local values
+        Quat rotation;
+        Vec3 childScale;
+        bool upright = false;  // the body's world rotation is a turn about the vertical alone
+        bool operator==(const Carriage&) const = default;
+    };
     // The simulation's record of one switched-on collider.
     struct Slot {
         Collider* collider = nullptr;
@@ -95,6 +106,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         std::uint64_t measuredVersion = 0;
         std::uint64_t measuredHostVersion = 0;
         std::uint64_t followedVersion = 0;
+        Carriage carriage;
     };
     struct Event {
         Ref<Collider> a;
@@ -232,6 +244,26 @@ struct PhysicsWorld::Impl : b2ContactListener {
     // Colliders ------------------------------------------------------------
 
     static ShapeInputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
+
+    // Empty when the shape depends on more than a Carriage holds.
+    static std::optional<Carriage> carriageOf(const Collider& c, const Body* host) {
+        const Transform& t = c.transform();
+        Carriage k{};
+        k.scale = t.lossyScale();
+        if (host == nullptr || &host->gameObject() == &c.gameObject()) return k;
+        if (c.gameObject().parent() != &host->gameObject()) return std::nullopt;
+        const Transform& bt = host->transform();
+        const Quat r = bt.rotation();
+        // A parent of the body with an uneven scale would skew the child's offset as it turns.
+        const GameObject* above = host->gameObject().parent();
+        const Vec3 s = above != nullptr ? above->transform().lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
+        if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return std::nullopt;
+        k.position = t.localPosition;
+        k.rotation = t.localRotation;
+        k.childScale = t.localScale;
+        k.upright = true;
+        return k;
+    }
     static std::uint64_t versionOf(const Body* host) { return host != nullptr ? host->transform().worldVersion() : 0; }
 
     Shape measure(const Collider& c, const Body* host) const {
@@ -332,6 +364,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         slot.host = host;
         slot.built = shape;
         slot.measuredFrom = inputsOf(c);
+        slot.carriage = carriageOf(c, host).value_or(Carriage{});
         slot.measuredVersion = c.transform().worldVersion();
         slot.measuredHostVersion = versionOf(host);
         slot.followedVersion = slot.measuredVersion;
@@ -343,11 +376,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
         const Collider& c = *slot.collider;
         const ShapeInputs inputs = inputsOf(c);
         const std::uint64_t hostVersion = versionOf(slot.host);
-        if (version == slot.measuredVersion && hostVersion == slot.measuredHostVersion && inputs == slot.measuredFrom)
-            return;
-        slot.measuredFrom = inputs;
+        const bool sameInputs = inputs == slot.measuredFrom;
+        if (sameInputs && version == slot.measuredVersion && hostVersion == slot.measuredHostVersion) return;
         slot.measuredVersion = version;
         slot.measuredHostVersion = hostVersion;
+        const std::optional<Carriage> carriage = carriageOf(c, slot.host);
+        if (sameInputs && carriage && *carriage == slot.carriage) return;
+        slot.measuredFrom = inputs;
+        slot.carriage = carriage.value_or(Carriage{});
         const Shape shape = measure(c, slot.host);
         if (shape.same(slot.built)) return;
         if (shape.degenerate && !slot.built.degenerate) reportDegenerate(slot, shape);
