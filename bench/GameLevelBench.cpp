@@ -7,13 +7,16 @@
 #include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace {
 
-// The last hand-built level has the most walls, ghosts, bars and hazards.
-constexpr int kBusiestLevel = 11;
+// The busiest hand-built levels: the one with the most walls, ghosts, bars and hazards
+// of the first set, and the finale with the most ghosts, props and lights.
+constexpr const char* kBusiestLevel = "Level12";
+constexpr const char* kBusiestPropsLevel = "Level40";
 
 GameSession::Config gameConfig() {
     GameSession::Config config;
@@ -22,15 +25,34 @@ GameSession::Config gameConfig() {
     return config;
 }
 
-bool enterBusiestLevel(GameSession& session, benchmark::State& state) {
+// Where the game scene lists a level, so that "level" can name it.
+int playIndexOf(const std::string& name) {
+    const auto scene =
+        engine::ContentLibrary::readJsonFile(std::filesystem::path(GM_SOURCE_DIR) / "content/scenes/NewGame.json");
+    for (const auto& object : scene.at("objects"))
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "GameManager") {
+                const auto& levels = component.at("Levels");
+                for (std::size_t i = 0; i < levels.size(); ++i)
+                    if (levels[i].value("level", "") == name) return static_cast<int>(i);
+            }
+    return -1;
+}
+
+bool enterLevel(GameSession& session, benchmark::State& state, const char* name) {
     std::string error;
+    const int index = playIndexOf(name);
+    if (index < 0) {
+        state.SkipWithError("the game scene does not list the level");
+        return false;
+    }
     if (!session.start(error)) {
         state.SkipWithError(error.c_str());
         return false;
     }
     // The navigator opens the menu 0.2 s after the start; the level comes after it.
     for (int i = 0; i < 30; ++i) session.step();
-    session.engine().prefs().setInt("level", kBusiestLevel);
+    session.engine().prefs().setInt("level", index);
     if (!session.load("NewGame", error)) {
         state.SkipWithError(error.c_str());
         return false;
@@ -43,23 +65,29 @@ bool enterBusiestLevel(GameSession& session, benchmark::State& state) {
     return true;
 }
 
-// One game frame of the busiest level without drawing: behaviours, physics, routines.
-void BM_GameFrameBusiestLevel(benchmark::State& state) {
+// One game frame of a level without drawing: behaviours, physics, routines.
+void gameFrame(benchmark::State& state, const char* level) {
     GameSession session(gameConfig());
-    if (!enterBusiestLevel(session, state)) return;
+    if (!enterLevel(session, state, level)) return;
     for (auto _ : state) session.step();
 }
+void BM_GameFrameBusiestLevel(benchmark::State& state) { gameFrame(state, kBusiestLevel); }
 BENCHMARK(BM_GameFrameBusiestLevel)->Unit(benchmark::kMicrosecond);
+void BM_GameFrameBusiestPropsLevel(benchmark::State& state) { gameFrame(state, kBusiestPropsLevel); }
+BENCHMARK(BM_GameFrameBusiestPropsLevel)->Unit(benchmark::kMicrosecond);
 
-// Drawing one frame of the busiest level in the window, with its HUD.
-void BM_DrawBusiestLevel(benchmark::State& state) {
+// Drawing one frame of a level in the window, with its HUD.
+void drawFrame(benchmark::State& state, const char* level) {
     if (!prepareBenchWindow(state)) return;
     GameSession session(gameConfig());
     desktop::DesktopWindow window(session.engine(), "Ghost Maze bench");
-    if (!enterBusiestLevel(session, state)) return;
+    if (!enterLevel(session, state, level)) return;
     window.draw();
     for (auto _ : state) window.draw();
 }
+void BM_DrawBusiestLevel(benchmark::State& state) { drawFrame(state, kBusiestLevel); }
 BENCHMARK(BM_DrawBusiestLevel)->Unit(benchmark::kMillisecond);
+void BM_DrawBusiestPropsLevel(benchmark::State& state) { drawFrame(state, kBusiestPropsLevel); }
+BENCHMARK(BM_DrawBusiestPropsLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
