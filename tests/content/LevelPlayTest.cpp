@@ -41,8 +41,10 @@ const LevelCase kLevels[] = {
     {"Level15", LEVEL_TYPE::NORMAL}, {"Level16", LEVEL_TYPE::NORMAL}, {"Level17", LEVEL_TYPE::NORMAL}, {"Level18", LEVEL_TYPE::NORMAL},
     {"Level19", LEVEL_TYPE::DARK}, {"Level20", LEVEL_TYPE::TIME}, {"Level03", LEVEL_TYPE::NORMAL}, {"Level04", LEVEL_TYPE::NORMAL},
     {"Level21", LEVEL_TYPE::NORMAL}, {"Level05", LEVEL_TYPE::DARK}, {"Level06", LEVEL_TYPE::NORMAL}, {"Level07", LEVEL_TYPE::TIME},
-    {"Level22", LEVEL_TYPE::NORMAL}, {"Level09", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME}, {"Level11", LEVEL_TYPE::DARK},
-    {"Level12", LEVEL_TYPE::NORMAL}, {"Level08", LEVEL_TYPE::DARK},
+    {"Level22", LEVEL_TYPE::NORMAL}, {"Level23", LEVEL_TYPE::NORMAL}, {"Level24", LEVEL_TYPE::DARK}, {"Level09", LEVEL_TYPE::NORMAL},
+    {"Level25", LEVEL_TYPE::TIME}, {"Level26", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME}, {"Level27", LEVEL_TYPE::NORMAL},
+    {"Level11", LEVEL_TYPE::DARK}, {"Level28", LEVEL_TYPE::NORMAL}, {"Level12", LEVEL_TYPE::NORMAL}, {"Level29", LEVEL_TYPE::NORMAL},
+    {"Level30", LEVEL_TYPE::DARK}, {"Level08", LEVEL_TYPE::DARK}, {"Level31", LEVEL_TYPE::TIME}, {"Level32", LEVEL_TYPE::NORMAL},
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
