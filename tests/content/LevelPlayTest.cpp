@@ -45,6 +45,8 @@ const LevelCase kLevels[] = {
     {"Level25", LEVEL_TYPE::TIME}, {"Level26", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME}, {"Level27", LEVEL_TYPE::NORMAL},
     {"Level11", LEVEL_TYPE::DARK}, {"Level28", LEVEL_TYPE::NORMAL}, {"Level12", LEVEL_TYPE::NORMAL}, {"Level29", LEVEL_TYPE::NORMAL},
     {"Level30", LEVEL_TYPE::DARK}, {"Level08", LEVEL_TYPE::DARK}, {"Level31", LEVEL_TYPE::TIME}, {"Level32", LEVEL_TYPE::NORMAL},
+    {"Level33", LEVEL_TYPE::DARK}, {"Level34", LEVEL_TYPE::NORMAL}, {"Level35", LEVEL_TYPE::NORMAL}, {"Level36", LEVEL_TYPE::TIME},
+    {"Level37", LEVEL_TYPE::DARK}, {"Level38", LEVEL_TYPE::DARK}, {"Level39", LEVEL_TYPE::NORMAL}, {"Level40", LEVEL_TYPE::DARK},
 };
 
 constexpr float kFrame = 1.0f / 60.0f;
