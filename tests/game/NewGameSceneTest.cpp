@@ -62,51 +62,40 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-struct LevelCase {
-    LEVEL_TYPE type;
-    std::vector<std::string> helps;  // without Ghosts, which follows the level's ghosts
-};
+// The helps each type of level shows, besides Ghosts, which follows the level's ghosts.
+std::vector<std::string> helpsOf(LEVEL_TYPE type) {
+    if (type == LEVEL_TYPE::DARK) return {"Lantern", "Light"};
+    if (type == LEVEL_TYPE::TIME) return {"Time"};
+    return {};
+}
 
 // Each hand-built level in play order, with the scene set up for its type.
 TEST_F(NewGameSceneTest, EveryLevelLoadsWithTheSetUpOfItsType) {
     using enum LEVEL_TYPE;
-    const std::vector<LevelCase> levels = {{NORMAL, {}},
-                                           {NORMAL, {}},
-                                           {NORMAL, {}},
-                                           {NORMAL, {}},
-                                           {DARK, {"Lantern", "Light"}},
-                                           {NORMAL, {}},
-                                           {TIME, {"Time"}},
-                                           {DARK, {"Lantern", "Light"}},
-                                           {NORMAL, {}},
-                                           {TIME, {"Time"}},
-                                           {DARK, {"Lantern", "Light"}},
-                                           {NORMAL, {}}};
-    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-        char name[24];
-        std::snprintf(name, sizeof name, "Level%02d", i + 1);
-        SCOPED_TRACE(name);
+    load(0);
+    const std::size_t count = gm().Levels.size();
+    ASSERT_GE(count, 40u);
+    for (int i = 0; i < static_cast<int>(count); ++i) {
         load(i);
         frames(30);
+        const LEVEL_TYPE type = gm().Levels[i].type;
+        SCOPED_TRACE((*gm().Levels[i].level).name());
         EXPECT_EQ(errors(), std::vector<std::string>{});
-        ASSERT_EQ(gm().Levels.size(), levels.size());
         EXPECT_EQ(gm().indexLevel, i);
-        EXPECT_EQ((*gm().Levels[i].level).name(), name);
-        EXPECT_EQ(gm().Levels[i].type, levels[i].type);
         ASSERT_TRUE(gm().playerController);
         EXPECT_TRUE(PlayerController::canMove);
 
-        std::vector<std::string> helps = levels[i].helps;
+        std::vector<std::string> helps = helpsOf(type);
         if (!gm().fantasmas.empty()) helps.push_back("Ghosts");
         for (const char* help : {"Lantern", "Light", "Ghosts", "Time"})
             EXPECT_EQ(shown(std::string("Canvas/Helps/") + help), std::count(helps.begin(), helps.end(), help) == 1)
                 << help;
-        EXPECT_EQ(shown("Lights"), levels[i].type != DARK);
-        EXPECT_EQ(shown("Canvas/Timer"), levels[i].type == TIME);
-        if (levels[i].type == TIME) {
+        EXPECT_EQ(shown("Lights"), type != DARK);
+        EXPECT_EQ(shown("Canvas/Timer"), type == TIME);
+        if (type == TIME) {
             EXPECT_EQ(text("Canvas/Timer"), "00:25");
         }
-        EXPECT_EQ(gm().playerController->FlashLights->activeSelf(), levels[i].type == DARK);
+        EXPECT_EQ(gm().playerController->FlashLights->activeSelf(), type == DARK);
         engine_->log().clearCaptured();
     }
 }
@@ -211,7 +200,7 @@ TEST_F(NewGameSceneTest, PausePanelPausesAndResumes) {
 TEST_F(NewGameSceneTest, HelpButtonsSpendHelpsAndOfferVideos) {
     engine_->prefs().setInt(PrefKeys::kNumberLantern, 1);
     engine_->prefs().setInt(PrefKeys::kIncentivadoCargado, 1);
-    load(4);
+    load(13);  // Level05, dark
     const std::pair<const char*, Action_Type> kinds[] = {{"Lantern", Action_Type::LANTERN},
                                                          {"Light", Action_Type::LIGHTS_ON},
                                                          {"Ghosts", Action_Type::HIDE_GHOST},

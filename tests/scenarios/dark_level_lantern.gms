@@ -2,7 +2,7 @@
 # lantern for its 10 seconds, then the small lights come back.
 clock set 1704067200
 pref set Tutorial_ON 1
-pref set level 4
+pref set level 13
 start
 seconds 0.3
 click Canvas/Play
@@ -13,9 +13,9 @@ expect pref LIGHTS_OFF 1
 frames 1
 # ... so its small lights are on from the level's first frame.
 expect active Level05/Player/FlashLights true
-expect text Canvas/TopBar/Level "LEVEL 5"
+expect text Canvas/TopBar/Level "LEVEL 14"
 expect exists Level05 true
-expect event LEVEL_START_5
+expect event LEVEL_START_14
 print events
 print sounds
 
@@ -50,7 +50,7 @@ expect active Level05/Player/FlashLights false
 expect active Level05/Player/BigLight false
 expect sound continue acClick
 expect sound continue acLinterna
-expect event USE_LANTERN_5
+expect event USE_LANTERN_14
 print events
 print sounds
 
@@ -78,4 +78,4 @@ expect active Level05/Player/BigLight false
 expect active Level05/Player/FlashLights true
 expect pref LIGHTS_OFF 1
 expect pref NUMBER_LANTERN 2
-expect no-event USE_LANTERN_5
+expect no-event USE_LANTERN_14

@@ -1,16 +1,16 @@
 # The helps spent from their buttons: lights on (and the lock it puts on the lantern) on
-# dark level 5; hide the ghosts and more time on timed level 7. Each button drains its clock
+# dark level 14; hide the ghosts and more time on timed level 16. Each button drains its clock
 # by a fixed step per frame, so at 60 frames a second it ends at 5/6 of the help's time.
 clock set 1704067200
 pref set Tutorial_ON 1
-pref set level 4
+pref set level 13
 start
 seconds 0.3
 click Canvas/Play
 frames 3
 expect scene NewGame
-expect text Canvas/TopBar/Level "LEVEL 5"
-expect event LEVEL_START_5
+expect text Canvas/TopBar/Level "LEVEL 14"
+expect event LEVEL_START_14
 print events
 print sounds
 
@@ -28,7 +28,7 @@ expect active Level05/Player/FlashLights false
 expect active Level05/Player/Lantern false
 expect active Canvas/Helps/Light/Clock true
 expect sound continue acClick
-expect event USE_LIGHT_5
+expect event USE_LIGHT_14
 print events
 print sounds
 
@@ -68,7 +68,7 @@ click Canvas/Helps/Lantern
 frames 1
 expect pref NUMBER_LANTERN 2
 expect pref LANTERN_IS_ACTIVATED 1
-expect event USE_LANTERN_5
+expect event USE_LANTERN_14
 frames 1
 expect active Canvas/Helps/Light/Clock true
 click Canvas/Helps/Light
@@ -78,12 +78,12 @@ expect pref NUMBER_LIGHTS_ON 2
 print events
 
 # ---- Level 7: more time (10 s) and hide the ghosts (8 s) ----------------------------------
-pref set level 6
+pref set level 15
 call "Game Manager" GameManager.ReloadLevel
 frames 2
-expect text Canvas/TopBar/Level "LEVEL 7"
+expect text Canvas/TopBar/Level "LEVEL 16"
 expect pref LANTERN_IS_ACTIVATED 0
-expect event LEVEL_START_7
+expect event LEVEL_START_16
 print events
 print sounds
 expect text Canvas/Timer 00:25
@@ -101,7 +101,7 @@ expect text Canvas/Timer 00:35
 expect field Canvas/Timer Timer.timerIsRunning false
 expect active Canvas/Helps/Time/Clock true
 expect sound continue acClick
-expect event USE_TIME_7
+expect event USE_TIME_16
 print events
 print sounds
 seconds 0.5
@@ -120,7 +120,7 @@ expect field tag:Cop CopController.isOnPause true
 expect field tag:Cop SplineFollower.running false
 expect position tag:Cop 3.367 0 -9
 expect sound continue acClick
-expect event USE_GHOST_7
+expect event USE_GHOST_16
 print events
 print sounds
 seconds 1
@@ -166,7 +166,7 @@ click Canvas/Helps/Time
 frames 1
 expect pref NUMBER_MORE_TIME 1
 expect text Canvas/Helps/Time/Badge/Count 1
-expect event USE_TIME_7
+expect event USE_TIME_16
 expect text Canvas/Timer 00:38
 print events
 

@@ -1,10 +1,10 @@
 # args: --keep-log
-# No lantern left on dark level 5: once a rewarded video has loaded the lantern button offers
+# No lantern left on dark level 14: once a rewarded video has loaded the lantern button offers
 # one; pressing it pauses the game under the video panel, and the reward adds one lantern
 # and resumes the game.
 clock set 1704067200
 pref set Tutorial_ON 1
-pref set level 4
+pref set level 13
 start
 seconds 0.3
 # After the first run (which gives 3 of each help), before the level starts.
@@ -12,8 +12,8 @@ pref set NUMBER_LANTERN 0
 click Canvas/Play
 frames 3
 expect scene NewGame
-expect text Canvas/TopBar/Level "LEVEL 5"
-expect event LEVEL_START_5
+expect text Canvas/TopBar/Level "LEVEL 14"
+expect event LEVEL_START_14
 print events
 print log
 
@@ -66,7 +66,7 @@ expect active JoystickCanvas true
 expect field tag:Player PlayerController.canMove true
 expect field tag:Cop CopController.isOnPause false
 expect field tag:Cop SplineFollower.running true
-expect event AD_LANTERN_5
+expect event AD_LANTERN_14
 print events
 print log
 frames 1
@@ -78,7 +78,7 @@ frames 1
 expect pref NUMBER_LANTERN 0
 expect pref LANTERN_IS_ACTIVATED 1
 expect active Level05/Player/Lantern true
-expect event USE_LANTERN_5
+expect event USE_LANTERN_14
 print events
 # The video is still loaded, so the empty lantern offers the next one.
 frames 1
@@ -97,4 +97,4 @@ expect active Canvas/AdPanel false
 expect active JoystickCanvas true
 expect field tag:Player PlayerController.canMove true
 expect pref NUMBER_HIDE_GHOST 0
-expect no-event AD_GHOST_5
+expect no-event AD_GHOST_14

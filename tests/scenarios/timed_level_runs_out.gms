@@ -3,14 +3,14 @@
 # end shows the failed screen at once, with its sound and event, once.
 clock set 1704067200
 pref set Tutorial_ON 1
-pref set level 6
+pref set level 15
 start
 seconds 0.3
 click Canvas/Play
 frames 3
 expect scene NewGame
-expect text Canvas/TopBar/Level "LEVEL 7"
-expect event LEVEL_START_7
+expect text Canvas/TopBar/Level "LEVEL 16"
+expect event LEVEL_START_16
 print events
 print sounds
 
@@ -52,7 +52,7 @@ expect text Canvas/Timer 00:14
 seconds 14.4
 expect text Canvas/Timer 00:00
 expect active Canvas/LevelFailedMenu false
-expect no-event LEVEL_FAILED_7
+expect no-event LEVEL_FAILED_16
 expect field Canvas/Timer Timer.timerIsRunning true
 
 # The run-out: the failed screen at once, the lose sound, the event and the log line.
@@ -62,7 +62,7 @@ expect text Canvas/LevelFailedMenu/Box/Line "Time is up!"
 expect active JoystickCanvas false
 expect active JoystickCanvas/Movement false
 expect sound continue acLose
-expect event LEVEL_FAILED_7
+expect event LEVEL_FAILED_16
 expect log "Time has run out!"
 expect field Canvas/Timer Timer.timerIsRunning false
 expect field Canvas/Timer Timer.timeRemaining 0
@@ -77,10 +77,10 @@ expect field tag:Player PlayerController.canMove true
 
 # Once only: no second failure, no delayed failed sequence, the display stays at 00:00.
 seconds 3
-expect no-event LEVEL_FAILED_7
+expect no-event LEVEL_FAILED_16
 expect text Canvas/Timer 00:00
 expect active Canvas/LevelFailedMenu true
-expect pref level 6
+expect pref level 15
 expect pref coins absent
 
 # The failed screen does not pause: a ghost that then catches the standing player fails the
@@ -90,8 +90,8 @@ frames 1
 expect sound continue acHeroDie
 expect field tag:Player PlayerController.canMove false
 seconds 2.4
-expect no-event LEVEL_FAILED_7
+expect no-event LEVEL_FAILED_16
 seconds 0.2
 expect sound one-shot acLose
-expect event LEVEL_FAILED_7
+expect event LEVEL_FAILED_16
 expect active Canvas/LevelFailedMenu true

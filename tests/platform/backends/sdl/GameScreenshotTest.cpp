@@ -127,7 +127,7 @@ TEST_F(GameScreenshotTest, NormalLevelShowsPlayerGhostAndExitWhereTheLevelPutsTh
 TEST_F(GameScreenshotTest, DarkLevelWithLanternIsDarkExceptAroundThePlayer) {
     auto shot = play(R"(start
 seconds 0.5
-pref set level 4
+pref set level 13
 load NewGame
 frames 5
 click "Canvas/Helps/Lantern"
