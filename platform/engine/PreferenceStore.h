@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "PreferenceFormat.h"
 
 namespace engine {
 
@@ -19,16 +19,24 @@ class Log;
 // key's old value. Reads never touch the disk.
 class PreferenceStore {
 public:
-    using Value = std::variant<std::int32_t, std::string>;
+    using Value = PreferenceFormat::Value;
 
     explicit PreferenceStore(Log& log);
 
-    // Replaces the contents with the file's (a missing file gives an empty store). A file that
-    // cannot be read or fails validation is renamed to "<file>.unreadable-<N>" and kept, an error
-    // is logged and the store starts empty: a partial load would hide the damage. An empty path
-    // keeps the store in memory only.
-    void open(const std::filesystem::path& file);
+    // Replaces the contents with the file's (a missing file gives an empty store); a symbolic
+    // link is followed, and saves go to its target. Damage never costs more than it must:
+    // - a file that parses keeps every good entry; each dropped one is logged and a copy of
+    //   the original is kept as "<file>.unreadable-<N>";
+    // - a file that does not parse (or is over 4 MiB) is renamed to that name,
+    //   an error is logged and the store starts empty.
+    // Until the copy is kept (a read-only folder), flush() refuses to save over the original.
+    // A path that is not a regular file (a folder, a FIFO, a device) is refused: false, an
+    // error is logged, the store starts empty and never writes there. An empty path keeps the
+    // store in memory only.
+    bool open(const std::filesystem::path& file);
     const std::filesystem::path& file() const { return file_; }
+    // Why open() refused the file; empty when it did not.
+    const std::string& refusal() const { return refusal_; }
 
     // The default is returned when the key is absent or holds the other kind of value.
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
@@ -40,25 +48,30 @@ public:
     // Every key, sorted by key.
     std::vector<std::pair<std::string, Value>> entries() const;
 
-    // Writes "<file>.tmp", syncs it, renames it over the file and syncs the folder, so the file
-    // always holds one complete state. On failure an error is logged, false is returned and the
-    // store stays dirty; a failure before the rename leaves the old file as it was. Strings that are not valid UTF-8
-    // have the bad bytes replaced with U+FFFD, since JSON cannot hold them.
+    // Saves the whole state so that the file always holds one complete state (StoreFile::replace). On failure an error
+    // is logged, false is returned and the store stays dirty; the old file is left as it was. Strings that are not
+    // valid UTF-8 have the bad bytes replaced with U+FFFD, since JSON cannot hold them.
     bool flush();
     // True after any write since the last successful flush.
     bool dirty() const { return dirty_; }
 
 private:
-    using Values = std::map<std::string, Value, std::less<>>;
-
     void set(std::string_view key, Value value);
+    void load(const std::string& text);
     void setAside(std::string_view problem);
-    std::string serialize() const;
+    bool keepUnreadableFile();
+    bool keepDamagedCopy();
 
     Log& log_;
     std::filesystem::path file_;
-    Values values_;
+    std::filesystem::path target_;  // file_ with its links followed
+    PreferenceFormat::Values values_;
     bool dirty_ = false;
+    std::string refusal_;
+    // An unreadable file that could not be moved aside, or the text of a damaged one that
+    // could not be copied: either must be kept before a save replaces it.
+    bool unmoved_ = false;
+    std::optional<std::string> uncopied_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,44 +171,162 @@ TEST_F(PreferenceStoreTest, BoundaryValuesAndEmptySectionsLoad) {
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideWhole) {
-    const char* cases[] = {
-        "this is not json",
-        "",
-        R"({"ints":{"coins":5)",
-        R"([1,2])",
-        R"({"ints":[1]})",
-        R"({"ints":{"coins":5},"floats":{"speed":1.5}})",
-        R"({"ints":{"coins":5,"bad":"5"}})",
-        R"({"ints":{"coins":5,"bad":5.0}})",
-        R"({"ints":{"coins":5,"bad":true}})",
-        R"({"ints":{"coins":5,"bad":null}})",
-        R"({"ints":{"coins":5,"bad":2147483648}})",
-        R"({"ints":{"coins":5,"bad":-2147483649}})",
-        R"({"ints":{"coins":5,"bad":99999999999999999999}})",
-        R"({"ints":{"coins":5},"strings":{"bad":5}})",
-        R"({"ints":{"coins":5},"strings":{"bad":["x"]}})",
-        R"({"ints":{"coins":5,"both":1},"strings":{"both":"x"}})",
-    };
+    const std::string tooBig = R"({"ints":{"coins":5},"strings":{"s":")" + std::string(5u << 20, 'x') + "\"}}";
+    const std::string cases[] = {"this is not json", "", R"({"ints":{"coins":5)", R"([1,2])", tooBig};
     int n = 0;
-    for (const char* text : cases) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
         const fs::path file = dir_ / ("case" + std::to_string(n++) + ".prefs");
         const fs::path aside = withSuffix(file, ".unreadable-1");
         writeText(file, text);
         log_.clearCaptured();
 
         PreferenceStore store(log_);
-        store.open(file);
+        EXPECT_TRUE(store.open(file));
         EXPECT_TRUE(store.entries().empty());
-        EXPECT_EQ(store.getInt("coins", 42), 42);
         EXPECT_FALSE(store.dirty());
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(readText(aside), text);
+        EXPECT_TRUE(readText(aside) == text);
         const auto lines = errors();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(file.string()), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(aside.string()), std::string::npos) << lines[0];
     }
+}
+
+// A file that parses keeps every good entry; each bad one is dropped with a line naming it,
+// and the original is kept aside as it was.
+TEST_F(PreferenceStoreTest, DamagedFileKeepsEveryGoodEntry) {
+    const struct {
+        std::string text;
+        Entries kept;
+        std::vector<std::string> named;
+    } cases[] = {
+        {R"({"ints":{"level":4,"NUMBER_LANTERN":"9","coins":120}})",
+         {{"coins", 120}, {"level", 4}},
+         {"NUMBER_LANTERN"}},
+        {R"({"ints":{"coins":5,"speed":1.5,"big":4294967296,"neg":-2147483649,"t":true,"n":null}})",
+         {{"coins", 5}},
+         {"speed", "big", "neg", "\"t\"", "\"n\""}},
+        {R"({"ints":{"coins":5},"floats":{"speed":1.5}})", {{"coins", 5}}, {"floats"}},
+        {R"({"ints":[1],"strings":{"s":"v"}})", {{"s", std::string("v")}}, {"ints"}},
+        {R"({"ints":{"coins":5},"strings":{"bad":5,"list":["x"],"ok":"y"}})",
+         {{"coins", 5}, {"ok", std::string("y")}},
+         {"bad", "list"}},
+        {R"({"ints":{"coins":5,"both":1},"strings":{"both":"x"}})", {{"coins", 5}}, {"both"}},
+        {"{\"ints\":{\"coins\":5},\"strings\":{\"name\":\"ok\xff\",\"other\":\"fine\"}}",
+         {{"coins", 5}, {"name", std::string("ok\uFFFD")}, {"other", std::string("fine")}},
+         {"name"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = dir_ / ("case" + std::to_string(n++) + ".prefs");
+        writeText(file, c.text);
+        log_.clearCaptured();
+
+        PreferenceStore store(log_);
+        EXPECT_TRUE(store.open(file));
+        EXPECT_EQ(store.entries(), c.kept);
+        EXPECT_EQ(readText(withSuffix(file, ".unreadable-1")), c.text);
+        const auto lines = errors();
+        EXPECT_EQ(lines.size(), c.named.size());
+        for (const auto& name : c.named) {
+            const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(name) != std::string::npos && line.find(file.string()) != std::string::npos;
+            });
+            EXPECT_TRUE(named) << name;
+        }
+        // The kept entries are what the next save writes; the copy stays as it was.
+        ASSERT_TRUE(store.flush());
+        PreferenceStore reopened(log_);
+        reopened.open(file);
+        EXPECT_EQ(reopened.entries(), c.kept);
+        EXPECT_EQ(readText(withSuffix(file, ".unreadable-1")), c.text);
+        EXPECT_FALSE(fs::exists(withSuffix(file, ".unreadable-2")));
+    }
+}
+
+// Built here: a FIFO, a device and a folder cannot live in git.
+TEST_F(PreferenceStoreTest, PathsThatAreNotFilesAreRefusedAndNeverWritten) {
+    const fs::path fifo = dir_ / "fifo.prefs";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = dir_ / "zero.prefs";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path folder = dir_ / "folder.prefs";
+    fs::create_directory(folder);
+    for (const auto& [file, kind] : {std::pair{fifo, "a FIFO"}, {zero, "a device"}, {folder, "a folder"}}) {
+        SCOPED_TRACE(file.string());
+        log_.clearCaptured();
+        PreferenceStore store(log_);
+        EXPECT_FALSE(store.open(file));
+        EXPECT_NE(store.refusal().find(kind), std::string::npos) << store.refusal();
+        EXPECT_TRUE(store.entries().empty());
+        store.setInt("coins", 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(errors().size(), 2u);
+        EXPECT_FALSE(fs::exists(withSuffix(file, ".tmp")));
+        EXPECT_FALSE(fs::exists(withSuffix(file, ".unreadable-1")));
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(zero));
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(PreferenceStoreTest, SavesGoThroughASymbolicLinkToItsTarget) {
+    fs::create_directory(dir_ / "real");
+    const fs::path target = dir_ / "real" / "game.prefs";
+    writeText(target, R"({"ints":{"coins":1}})");
+    fs::create_symlink("real/game.prefs", dir_ / "hop");
+    fs::create_symlink("hop", file_);
+
+    PreferenceStore store(log_);
+    ASSERT_TRUE(store.open(file_));
+    EXPECT_EQ(store.getInt("coins"), 1);
+    store.setInt("coins", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "hop"));
+    PreferenceStore direct(log_);
+    direct.open(target);
+    EXPECT_EQ(direct.getInt("coins"), 2);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Runs in a child that drops root's rights first, since root may write in any folder.
+TEST_F(PreferenceStoreTest, DamagedFileInAReadOnlyFolderIsNotSavedOverUntilItIsKept) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto scenario = [&](const std::string& text) -> std::string {
+        writeText(file_, text);
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        PreferenceStore store(log_);
+        store.open(file_);
+        store.setInt("level", 3);
+        if (store.flush()) return "saved over the damaged file";
+        if (readText(file_) != text) return "the damaged file changed";
+        // Once the folder can be written, the original is kept first, then the save goes on.
+        fs::permissions(dir_, fs::perms::owner_all);
+        if (!store.flush()) return "no save once the folder is writable";
+        if (readText(withSuffix(file_, ".unreadable-1")) != text) return "the original was not kept";
+        fs::remove(withSuffix(file_, ".unreadable-1"));
+        return "";
+    };
+    EXPECT_EXIT(
+        {
+            const uid_t nobody = 65534;
+            if (::geteuid() == 0 &&
+                (::chown(dir_.c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+                std::_Exit(3);
+            for (const std::string text : {R"({"ints":{"coins":5,"bad":"x"}})", "not json"}) {
+                const std::string failure = scenario(text);
+                if (!failure.empty()) {
+                    std::fprintf(stderr, "%s: %s\n", text.c_str(), failure.c_str());
+                    std::_Exit(1);
+                }
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PreferenceStoreTest, SetAsideNeverOverwritesEarlierCopies) {
