@@ -27,9 +27,13 @@ public:
     std::vector<std::string> templateNames() const;
     const std::filesystem::path& dir() const { return dir_; }
 
+    // Throws ContentError naming the file for anything but a regular file of JSON without
+    // NUL bytes, nested at most 100 deep, whose numbers a float can hold.
     static nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 private:
+    nlohmann::json readConfined(const std::filesystem::path& file) const;
+
     std::filesystem::path dir_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, nlohmann::json, std::less<>> scenes_;

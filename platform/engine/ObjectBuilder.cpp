@@ -12,6 +12,15 @@ namespace {
 const std::vector<std::string> kObjectKeys = {"name",  "tag",        "active",   "position", "rotation",
                                               "scale", "components", "children", "template"};
 
+// Far deeper than any authored tree, shallow enough for every recursive walk of one.
+constexpr int kMaxObjectDepth = 64;
+
+std::string chainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::string out;
+    for (const auto& name : chain) out += name + " -> ";
+    return out + last;
+}
+
 Vec3 vec3At(const nlohmann::json& j, const std::string& where, const char* key) {
     const auto& v = j[key];
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
@@ -55,6 +64,10 @@ std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& obj
     const std::string name = object["name"].get<std::string>();
     const std::string path = pathPrefix.empty() ? name : pathPrefix + "/" + name;
     const std::string where = file + ": " + path;
+    // Counted across template copies, which a single file's nesting limit cannot see.
+    if (depth_ >= kMaxObjectDepth)
+        throw ContentError(where + ": objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    ++depth_;
     for (const auto& [key, value] : object.items())
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
             throw ContentError(where + ": unknown key \"" + key + "\"");
@@ -62,15 +75,21 @@ std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& obj
     std::unique_ptr<GameObject> result;
     if (object.contains("template")) {
         if (!object["template"].is_string()) throw ContentError(where + ": \"template\" must be a template name");
+        const std::string templateName = object["template"].get<std::string>();
+        if (std::find(templateChain_.begin(), templateChain_.end(), templateName) != templateChain_.end())
+            throw ContentError(where + ": template \"" + templateName +
+                               "\" contains itself: " + chainText(templateChain_, templateName));
         const Template* found = nullptr;
         try {
-            found = &engine_.content().templ(object["template"].get<std::string>());
+            found = &engine_.content().templ(templateName);
         } catch (const ContentError& e) {
             throw ContentError(where + ": " + e.what());
         }
         const Template& t = *found;
         const std::size_t firstPending = pending_.size();
+        templateChain_.push_back(templateName);
         result = buildObject(t.root(), parent, t.file(), nullptr, "");
+        templateChain_.pop_back();
         // The copy's own references resolve inside the copy; nested copies already have theirs.
         for (std::size_t i = firstPending; i < pending_.size(); ++i)
             if (pending_[i].templateRoot == nullptr) pending_[i].templateRoot = result.get();
@@ -87,6 +106,7 @@ std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& obj
         for (const auto& child : children)
             result->children_.push_back(buildObject(child, result.get(), file, templateRoot, path));
     }
+    --depth_;
     return result;
 }
 

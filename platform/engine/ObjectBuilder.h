@@ -58,6 +58,10 @@ private:
     Engine& engine_;
     std::string file_;
     std::vector<PendingFields> pending_;
+    // The templates being copied, outermost first, and how deep the object being built is;
+    // a failed build throws and the builder is not used again.
+    std::vector<std::string> templateChain_;
+    int depth_ = 0;
 };
 
 // Resolves paths from the root of one template copy: "" or "." is the root itself.

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <fstream>
 
+#include "ContentPath.h"
 #include "Log.h"
+#include "Utf8.h"
 
 namespace engine {
 
@@ -14,10 +16,6 @@ std::uint32_t le32(const unsigned char* p) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-bool safePath(std::string_view path) {
-    // Resource paths name files below the content folder, never outside it.
-    return !path.empty() && path.find("..") == std::string_view::npos && path.front() != '/';
-}
 }  // namespace
 
 double wavDurationSeconds(const std::filesystem::path& file) {
@@ -52,11 +50,16 @@ Resources::Resources(Log& log, std::filesystem::path contentDir) : log_(log), di
 
 ClipRef Resources::clip(std::string_view path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    if (!safePath(path)) {
-        log_.error("sound path \"" + std::string(path) + "\" is not a resource path");
+    if (!ContentPath::plainResource(path)) {
+        log_.error("sound path \"" + Utf8::excerpt(path, 80) + "\" is not a resource path");
         return nullptr;
     }
     const auto file = dir_ / "sounds" / (std::string(path) + ".wav");
+    // A link inside the content folder must not lead a read outside it.
+    if (!ContentPath::inside(dir_, file)) {
+        log_.error("sound \"" + std::string(path) + "\": " + file.string() + " lies outside the content folder");
+        return nullptr;
+    }
     const double duration = wavDurationSeconds(file);
     if (duration < 0) {
         log_.error("sound \"" + std::string(path) + "\": " + file.string() + " is missing or not a PCM WAV file");
@@ -73,12 +76,13 @@ std::filesystem::path Resources::spriteFile(std::string_view path) const {
 
 bool Resources::hasSprite(std::string_view path) const {
     std::error_code ec;
-    return safePath(path) && std::filesystem::is_regular_file(spriteFile(path), ec);
+    return ContentPath::plainResource(path) && ContentPath::inside(dir_, spriteFile(path)) &&
+           std::filesystem::is_regular_file(spriteFile(path), ec);
 }
 
 Sprite Resources::sprite(std::string_view path) const {
     if (!hasSprite(path)) {
-        log_.warning("no picture \"" + std::string(path) + "\"");
+        log_.warning("no picture \"" + Utf8::excerpt(path, 80) + "\"");
         return {};
     }
     return Sprite{std::string(path)};
