@@ -1,21 +1,27 @@
 #include "app/ScriptDriver.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/ScriptError.h"
-#include "app/ScriptParser.h"
+#include "platform/engine/RegularFile.h"
+#include "platform/engine/Utf8.h"
 
 namespace {
+
+// Enough to find the line; the script itself is outside input and may be anything.
+constexpr std::size_t kShownLine = 80;
+constexpr std::size_t kShownReason = 300;
+// Far above any real script; a bigger "script" is a wrong path.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 std::string shown(const ScriptLine& line) {
     std::string out;
     for (const auto& w : line.words) {
         const bool quote = w.empty() || w.find_first_of(" \t#\"") != std::string::npos;
         out += (out.empty() ? "" : " ") + (quote ? "\"" + w + "\"" : w);
+        if (out.size() > kShownLine) break;
     }
-    return out;
+    return engine::Utf8::excerpt(out, kShownLine);
 }
 
 }  // namespace
@@ -28,14 +34,14 @@ ScriptDriver::ScriptDriver(GameSession& session, std::ostream& out, std::ostream
 }
 
 int ScriptDriver::runFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        err_ << file.string() << ": cannot read the script\n";
+    using Kind = engine::RegularFile::Contents::Kind;
+    const auto contents = engine::RegularFile::read(file, kMaxScriptBytes);
+    if (contents.kind != Kind::Text) {
+        const std::string why = contents.kind == Kind::NotAFile ? "it is " + contents.problem : contents.problem;
+        err_ << file.string() << ": cannot read the script: " << why << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return run(text.str(), file.string());
+    return run(contents.text, file.string());
 }
 
 int ScriptDriver::report(const std::string& name, const ScriptLine& line, const ScriptError& error) {
@@ -45,30 +51,40 @@ int ScriptDriver::report(const std::string& name, const ScriptLine& line, const 
         err_ << "expect failed: ";
     else
         err_ << "cannot run \"" << shown(line) << "\": ";
-    err_ << error.what() << '\n';
+    err_ << engine::Utf8::excerpt(error.what(), kShownReason) << '\n';
     return error.exitCode();
 }
 
-int ScriptDriver::run(std::string_view text, const std::string& name) {
-    const std::vector<ScriptLine> lines = ScriptParser::parse(text);
-    std::vector<const CommandTable::Command*> commands;
-    std::vector<CommandTable::Args> args(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+int ScriptDriver::prepare(std::string_view text, const std::string& name, Prepared& script) {
+    script.lines = ScriptParser::parse(text);
+    script.args.resize(script.lines.size());
+    for (std::size_t i = 0; i < script.lines.size(); ++i) {
         try {
-            if (!lines[i].error.empty()) throw ScriptError::unrunnable(lines[i].error);
-            commands.push_back(&table_.match(lines[i], args[i]));
+            if (!script.lines[i].error.empty()) throw ScriptError::unrunnable(script.lines[i].error);
+            script.commands.push_back(&table_.match(script.lines[i], script.args[i]));
         } catch (const ScriptError& e) {
-            return report(name, lines[i], e);
+            return report(name, script.lines[i], e);
         }
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    return 0;
+}
+
+int ScriptDriver::check(std::string_view text, const std::string& name) {
+    Prepared script;
+    return prepare(text, name, script);
+}
+
+int ScriptDriver::run(std::string_view text, const std::string& name) {
+    Prepared script;
+    if (const int code = prepare(text, name, script)) return code;
+    for (std::size_t i = 0; i < script.lines.size(); ++i) {
         try {
-            commands[i]->run(args[i]);
+            script.commands[i]->run(script.args[i]);
         } catch (const ScriptError& e) {
-            return report(name, lines[i], e);
+            return report(name, script.lines[i], e);
         } catch (const std::exception& e) {
             // Game code reached from a command threw past the engine's own guards.
-            return report(name, lines[i], ScriptError::unrunnable(std::string("it threw: ") + e.what()));
+            return report(name, script.lines[i], ScriptError::unrunnable(std::string("it threw: ") + e.what()));
         }
     }
     context_.out().flush();

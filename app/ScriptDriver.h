@@ -4,16 +4,17 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ActionCommands.h"
 #include "app/CommandTable.h"
 #include "app/ReportCommands.h"
 #include "app/ScriptContext.h"
+#include "app/ScriptParser.h"
 #include "app/SdkCommands.h"
 
 class GameSession;
 class ScriptError;
-struct ScriptLine;
 
 // Plays a script against a session. Printed items go to `out`, one a line. The result is
 // the exit code: 0 when the script ran to its end, 1 at the first `expect` that does not
@@ -27,8 +28,17 @@ public:
     int runFile(const std::filesystem::path& file);
     // `name` stands for the file in messages.
     int run(std::string_view text, const std::string& name);
+    // Reads and checks every line as run() does first, and runs nothing: 0 or 2.
+    int check(std::string_view text, const std::string& name);
 
 private:
+    struct Prepared {
+        std::vector<ScriptLine> lines;
+        std::vector<const CommandTable::Command*> commands;
+        std::vector<CommandTable::Args> args;
+    };
+
+    int prepare(std::string_view text, const std::string& name, Prepared& script);
     int report(const std::string& name, const ScriptLine& line, const ScriptError& error);
 
     ScriptContext context_;
