@@ -23,8 +23,8 @@ bool plainName(std::string_view name) {
 constexpr std::size_t kMaxDepth = 100;
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-// Nesting past kMaxDepth, and numbers that no field could take (1e400 reads as infinity,
-// anything past the float range would break the float fields' conversion).
+// Nesting past kMaxDepth, and numbers past the float range, which would break the float
+// fields' conversion.
 void checkShape(const nlohmann::json& doc, const std::string& file) {
     std::vector<std::pair<const nlohmann::json*, std::size_t>> pending = {{&doc, 1}};
     while (!pending.empty()) {
@@ -35,8 +35,7 @@ void checkShape(const nlohmann::json& doc, const std::string& file) {
         if (value->is_number_float()) {
             const double v = value->get<double>();
             if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-                throw ContentError(file + ": a number is out of range (" +
-                                   (std::isfinite(v) ? value->dump() : std::string("beyond 1e308")) + ")");
+                throw ContentError(file + ": the number " + value->dump() + " is out of range");
         }
         if (value->is_structured())
             for (const auto& child : *value) pending.emplace_back(&child, depth + 1);
@@ -67,7 +66,8 @@ nlohmann::json ContentLibrary::readJsonFile(const std::filesystem::path& file) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(contents.text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A parse error, or a number too big for any type (1e400).
         throw ContentError(file.string() + ": not valid JSON: " + e.what());
     }
     checkShape(doc, file.string());
