@@ -61,7 +61,7 @@ void ActionCommands::addTo(CommandTable& t) {
 
 void ActionCommands::frames(const Args& a) {
     const auto n = ScriptContext::whole(a[0], "N", 0, kInt32Max);
-    for (std::int64_t i = 0; i < n; ++i) context_.session().step();
+    for (std::int64_t i = 0; i < n; ++i) context_.step();
 }
 
 // Counts game time, not frames, so that a slowed game still gets S seconds; a tiny
@@ -82,7 +82,7 @@ void ActionCommands::seconds(const Args& a) {
                                           " s of real time (time scale " + ValueText::real(time.timeScale) +
                                           ") after " + ValueText::real(time.time - start) + " of " + a[0] + " seconds");
         }
-        context_.session().step();
+        context_.step();
     }
 }
 

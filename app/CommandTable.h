@@ -29,7 +29,6 @@ public:
     // unknown command or a wrong number of arguments.
     const Command& match(const ScriptLine& line, Args& args) const;
 
-
 private:
     const Command* find(const std::string& name) const;
     std::string formsOf(const std::string& verb) const;

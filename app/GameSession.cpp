@@ -76,6 +76,10 @@ void GameSession::step(float seconds) {
     if (afterFrame) afterFrame();
 }
 
+void GameSession::end() {
+    if (engine_->prefs().dirty()) engine_->prefs().flush();
+}
+
 void GameSession::pressKey(const std::string& key) {
     engine_->input().keyDown(key);
     releaseAfterFrame_.push_back(key);

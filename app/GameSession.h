@@ -49,6 +49,10 @@ public:
     // Down now, up after the next frame, so that the game sees one frame with it held.
     void pressKey(const std::string& key);
 
+    // The clean end of a run (the window closed, the script ended, a stop signal): saves
+    // the writes that were never flushed, as the settings toggles' are not.
+    void end();
+
     // Runs after every frame (a window draws here).
     std::function<void()> afterFrame;
     // Writes a PNG of what the window shows; empty without a window.

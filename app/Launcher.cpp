@@ -3,8 +3,11 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
+#include "app/StopSignal.h"
 #include "app/WindowPlay.h"
 #include "platform/engine/BuildSettings.h"
+#include "platform/engine/FileLock.h"
+#include "platform/engine/PreferenceStore.h"
 
 #include <cstdlib>
 
@@ -30,6 +33,32 @@ std::filesystem::path userPrefsFile() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return ec ? std::filesystem::path() : dir / "prefs.json";
+}
+
+// Two copies on one store would each save over the other's progress.
+bool lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::string& error, std::ostream& err) {
+    std::string problem;
+    switch (lock.acquire(file, problem)) {
+        case engine::FileLock::Result::Held:
+            return true;
+        case engine::FileLock::Result::Busy:
+            error = "another copy of the game is already running with " + file.string() +
+                    "; close it first (or give this one its own --prefs FILE)";
+            return false;
+        case engine::FileLock::Result::Failed:
+            // Not a second copy: the store reports its own trouble with the file.
+            err << "ghostmaze: warning: " << problem << "; two copies could not be told apart\n";
+            return true;
+    }
+    return true;
+}
+
+int play(GameSession& session, const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.headless) return ScriptDriver(session, out, err).runFile(options.script);
+    WindowPlay window(session);
+    if (options.script.empty()) return window.play();
+    window.attachToScript();
+    return ScriptDriver(session, out, err).runFile(options.script);
 }
 
 }  // namespace
@@ -67,10 +96,13 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     config.seed = options->seed;
     config.keepLog = options->keepLog;
     config.logEcho = &err;
+    // Taken before anything touches the file, --fresh-prefs included.
+    engine::FileLock lock;
+    if (!config.prefsFile.empty() && !lockPrefs(lock, config.prefsFile, error, err)) return refuse(err, error);
+    StopSignal::install();
     GameSession session(config, std::move(settings));
-    if (options->headless) return ScriptDriver(session, out, err).runFile(options->script);
-    WindowPlay window(session);
-    if (options->script.empty()) return window.play();
-    window.attachToScript();
-    return ScriptDriver(session, out, err).runFile(options->script);
+    if (const auto& refusal = session.engine().prefs().refusal(); !refusal.empty()) return refuse(err, refusal);
+    const int code = play(session, *options, out, err);
+    session.end();
+    return code;
 }

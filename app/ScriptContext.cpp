@@ -2,12 +2,18 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptError.h"
+#include "app/StopSignal.h"
 #include "app/ValueText.h"
 
 ScriptContext::ScriptContext(GameSession& session, std::ostream& out)
     : session_(session), paths_(session.engine()), out_(out) {}
 
 engine::Engine& ScriptContext::engine() { return session_.engine(); }
+
+void ScriptContext::step() {
+    if (const int signal = StopSignal::received()) throw ScriptError::stopped(signal);
+    session_.step();
+}
 
 engine::GameObject& ScriptContext::object(const std::string& path) const {
     std::string error;

@@ -20,6 +20,9 @@ public:
     ScriptContext(GameSession& session, std::ostream& out);
 
     GameSession& session() { return session_; }
+    // One frame of the session; throws ScriptError (stopped) once a stop signal arrived, so
+    // that a long `frames` ends at once.
+    void step();
     engine::Engine& engine();
     std::ostream& out() { return out_; }
     void print(const std::string& line) { out_ << line << '\n'; }

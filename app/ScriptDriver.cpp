@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ScriptError.h"
+#include "app/StopSignal.h"
 #include "platform/engine/RegularFile.h"
 #include "platform/engine/Utf8.h"
 
@@ -49,6 +50,8 @@ int ScriptDriver::report(const std::string& name, const ScriptLine& line, const 
     err_ << name << ":" << line.number << ": ";
     if (error.kind() == ScriptError::Kind::Failed)
         err_ << "expect failed: ";
+    else if (error.kind() == ScriptError::Kind::Stopped)
+        err_ << "before \"" << shown(line) << "\": ";
     else
         err_ << "cannot run \"" << shown(line) << "\": ";
     err_ << engine::Utf8::excerpt(error.what(), kShownReason) << '\n';
@@ -79,6 +82,7 @@ int ScriptDriver::run(std::string_view text, const std::string& name) {
     if (const int code = prepare(text, name, script)) return code;
     for (std::size_t i = 0; i < script.lines.size(); ++i) {
         try {
+            if (const int signal = StopSignal::received()) throw ScriptError::stopped(signal);
             script.commands[i]->run(script.args[i]);
         } catch (const ScriptError& e) {
             return report(name, script.lines[i], e);

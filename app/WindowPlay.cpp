@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/StopSignal.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -30,7 +31,8 @@ int WindowPlay::play() {
         std::cerr << "ghostmaze: " << error << '\n';
         return 2;
     }
-    while (playFrame()) {
+    // A stop signal ends the game as closing the window does.
+    while (StopSignal::received() == 0 && playFrame()) {
     }
     return 0;
 }
