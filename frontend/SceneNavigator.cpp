@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "progress/PrefKeys.h"
+#include "progress/SavedCount.h"
 #include "progress/TimeStamp.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int kFirstRunWheelTickets = 1;
 // Used when the app runs without its settings file (tests building an engine directly).
 constexpr const char* kDefaultPackage = "com.example.ghostmaze";
 constexpr const char* kStoreAppPrefix = "market://details?id=";
-constexpr const char* kStoreWebPrefix = "https://play.google.com/store/apps/details?id=";
+constexpr const char* kDefaultStoreWebLink = "https://play.google.com/store/apps/details?id=";
 }  // namespace
 
 void SceneNavigator::describe(engine::TypeBuilder<SceneNavigator>& t) {
@@ -82,7 +83,7 @@ void SceneNavigator::addTicketIfDayPassed() {
     // Whole days, truncated towards zero: a clock set back never grants a ticket.
     if ((now - *last) / TimeStamp::kTicksPerDay < 1) return;
     prefs.setString(PrefKeys::kSysString, TimeStamp::now(engine().clock()));
-    prefs.setInt(PrefKeys::kFreeWheelTickets, prefs.getInt(PrefKeys::kFreeWheelTickets) + 1);
+    SavedCount::add(prefs, PrefKeys::kFreeWheelTickets, 1);
     prefs.flush();
 }
 
@@ -90,4 +91,6 @@ std::string SceneNavigator::packageName() const { return engine().settings().tex
 
 std::string SceneNavigator::storeAppLink() const { return kStoreAppPrefix + packageName(); }
 
-std::string SceneNavigator::storeWebLink() const { return kStoreWebPrefix + packageName(); }
+std::string SceneNavigator::storeWebLink() const {
+    return engine().settings().text("store.webLink", kDefaultStoreWebLink) + packageName();
+}

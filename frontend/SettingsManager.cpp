@@ -24,6 +24,20 @@ void SettingsManager::describe(engine::TypeBuilder<SettingsManager>& t) {
         .entry("GoBackHome", &SettingsManager::GoBackHome);
 }
 
+void SettingsManager::created() {
+    showStored(SfxEnabled, SfxButton.get(), SfxIndex, PrefKeys::kSfxIndex);
+    showStored(VibrationEnabled, VibrationButton.get(), VibartionIndex, PrefKeys::kVib);
+}
+
+void SettingsManager::showStored(bool& on, engine::GameObject* button, int& index, const char* key) {
+    const auto& prefs = engine().prefs();
+    if (!prefs.hasKey(key)) return;
+    index = prefs.getInt(key) == 1 ? 1 : 0;
+    on = index == 0;
+    if (button != nullptr && button->children().size() > kOffOverlayChild)
+        button->children()[kOffOverlayChild]->setActive(!on);
+}
+
 void SettingsManager::toggle(bool& on, engine::GameObject& button, int& index, const char* key) {
     // Checked first, so that a toggle without its overlay changes nothing.
     engine::GameObject& offOverlay = *button.children().at(kOffOverlayChild);

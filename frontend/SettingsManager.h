@@ -8,7 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 // The settings panel: the sound-effects and vibration toggles, the privacy link and the
-// way back. The toggles start from their authored state, not from the stored values.
+// way back. A toggle that was ever stored shows the stored state; until then, its authored one.
 class SettingsManager : public engine::Behaviour {
 public:
     bool SfxEnabled = true;
@@ -21,6 +21,8 @@ public:
     int SfxIndex = 0;
     int VibartionIndex = 0;
 
+    void created() override;
+
     void SFX();
     void Vibration();
     void privacy();
@@ -29,6 +31,8 @@ public:
     static void describe(engine::TypeBuilder<SettingsManager>& t);
 
 private:
+    // Takes a toggle's state from the store when the key was ever written.
+    void showStored(bool& on, engine::GameObject* button, int& index, const char* key);
     // Flips one toggle and stores it; the store is not flushed here.
     void toggle(bool& on, engine::GameObject& button, int& index, const char* key);
 };

@@ -25,6 +25,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
 #include "progress/PrefKeys.h"
+#include "progress/SavedCount.h"
 
 namespace {
 constexpr float kTimeLevelSeconds = 25.0f;
@@ -34,10 +35,6 @@ constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;
 
-int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                  std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
@@ -112,16 +109,15 @@ void GameManager::chooseLevel() {
     if (Levels.empty()) throw std::out_of_range("GameManager: Levels is empty, there is no level to play");
     const int saved = engine().prefs().getInt(PrefKeys::kLevel, 0);
     const int count = static_cast<int>(std::min<std::size_t>(Levels.size(), std::numeric_limits<int>::max()));
+    // A negative value (a damaged save) names no level: it is played as one past the end.
+    if (saved < 0)
+        engine().log().warning("GameManager: saved \"level\" " + std::to_string(saved) +
+                               " is not a level index; playing a random level");
     // Past the hand-built levels, every load plays a random one of them.
-    indexLevel = saved < count ? saved : engine().random().randomInt(0, count);
+    indexLevel = saved >= 0 && saved < count ? saved : engine().random().randomInt(0, count);
 }
 
-const Level& GameManager::playedLevel() const {
-    // A negative saved "level" names no level; it is reported, not played.
-    if (indexLevel < 0)
-        throw std::out_of_range("GameManager: saved \"level\" " + std::to_string(indexLevel) + " is not a level index");
-    return Levels.at(static_cast<std::size_t>(indexLevel));
-}
+const Level& GameManager::playedLevel() const { return Levels.at(static_cast<std::size_t>(indexLevel)); }
 
 void GameManager::configureForType(LEVEL_TYPE type) {
     if (type == LEVEL_TYPE::DARK) {
@@ -371,7 +367,7 @@ void GameManager::grantHelp(const char* countKey, void (*report)(int level)) {
 }
 
 void GameManager::MultiplyReward() {
-    rewaredIndex = clampToInt(static_cast<long long>(multiplyMoney) * rewaredMultiplyIndex);
+    rewaredIndex = SavedCount::clamp(static_cast<long long>(multiplyMoney) * rewaredMultiplyIndex);
     RewaredText->text = std::to_string(rewaredIndex);
     multiplyMoney += 1;
     // The multiply control comes with later work; until the scene has it, only the reward changes.
@@ -492,7 +488,4 @@ void GameManager::setFlag(const char* key, int value) {
     engine().prefs().flush();
 }
 
-void GameManager::addToSaved(const char* key, long long amount) {
-    // Saturates instead of overflowing on an absurd saved value.
-    engine().prefs().setInt(key, clampToInt(engine().prefs().getInt(key, 0) + amount));
-}
+void GameManager::addToSaved(const char* key, long long amount) { SavedCount::add(engine().prefs(), key, amount); }

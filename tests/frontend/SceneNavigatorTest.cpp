@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,10 @@ TEST_F(SceneNavigatorTest, StoreLinksUseThePackageOfTheBuildSettings) {
     ASSERT_TRUE(engine().settings().loadText(R"({"app.package": "org.kids.maze"})", "test", error)) << error;
     EXPECT_EQ(navigator().storeAppLink(), "market://details?id=org.kids.maze");
     EXPECT_EQ(navigator().storeWebLink(), "https://play.google.com/store/apps/details?id=org.kids.maze");
+    ASSERT_TRUE(engine().settings().loadText(
+        R"({"app.package": "org.kids.maze", "store.webLink": "https://store.example/app?id="})", "test", error))
+        << error;
+    EXPECT_EQ(navigator().storeWebLink(), "https://store.example/app?id=org.kids.maze");
 }
 
 TEST_F(SceneNavigatorTest, DailyTicketNeedsAWholeDaySinceTheLastStamp) {
@@ -177,6 +183,12 @@ TEST_F(SceneNavigatorTest, DailyTicketNeedsAWholeDaySinceTheLastStamp) {
         EXPECT_EQ(prefs.getInt(PrefKeys::kFreeWheelTickets), c.tickets);
         EXPECT_EQ(prefs.getString(PrefKeys::kSysString) != c.stamp, c.restamped);
     }
+    // At the limit the count stays there instead of overflowing.
+    engine().prefs().setInt(PrefKeys::kFreeWheelTickets, std::numeric_limits<std::int32_t>::max());
+    engine().prefs().setString(PrefKeys::kSysString, startStamp);
+    engine().clock().set(kStart + 86'400.0);
+    navigator().addTicketIfDayPassed();
+    EXPECT_EQ(engine().prefs().getInt(PrefKeys::kFreeWheelTickets), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -75,14 +75,21 @@ TEST_F(SettingsManagerTest, EachToggleLogsTheStoredValueReadBack) {
     EXPECT_EQ(lines, (std::vector<std::string>{"1", "1", "0"}));
 }
 
-TEST_F(SettingsManagerTest, TogglesStartFromTheirAuthoredStateNotTheStoredOne) {
+// After a restart the panel shows what the player chose, not its authored state.
+TEST_F(SettingsManagerTest, TogglesShowTheStoredStateWhenThePanelLoadsAgain) {
     settings().SFX();
-    ASSERT_EQ(engine().prefs().getInt(PrefKeys::kSfxIndex), 1);
     ASSERT_TRUE(engine().loadSceneNow("Settings"));
     auto* reloaded = engine().findObjectOfType<SettingsManager>();
+    EXPECT_FALSE(reloaded->SfxEnabled);
+    EXPECT_EQ(reloaded->SfxIndex, 1);
+    EXPECT_TRUE(offShown("Sfx"));
+    EXPECT_TRUE(reloaded->VibrationEnabled) << "never stored: the authored state";
+    EXPECT_FALSE(offShown("Vibration"));
+
+    // One press turns it on again, as the overlay says.
+    reloaded->SFX();
     EXPECT_TRUE(reloaded->SfxEnabled);
-    EXPECT_FALSE(offShown("Sfx"));
-    EXPECT_EQ(engine().prefs().getInt(PrefKeys::kSfxIndex), 1);
+    EXPECT_EQ(engine().prefs().getInt(PrefKeys::kSfxIndex), 0);
 }
 
 TEST_F(SettingsManagerTest, AToggleWithoutItsOverlayChangesNothing) {

@@ -188,6 +188,7 @@ TEST_P(GameManagerSavedLevelTest, OutsideTheHandBuiltLevelsARandomOneIsPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Saved, GameManagerSavedLevelTest,
                          ::testing::Values(SavedLevelCase{2, "LEVEL 3"}, SavedLevelCase{57, "LEVEL 58"},
+                                           SavedLevelCase{-3, "LEVEL -2"},
                                            SavedLevelCase{std::numeric_limits<int>::max(), "LEVEL 2147483648"}));
 
 struct TypeCase {
@@ -257,8 +258,18 @@ TEST_P(GameManagerUnplayableTest, IsReportedAndNothingIsPlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameManagerUnplayableTest,
-                         ::testing::Values(UnplayableCase{"[]", 0, "Levels is empty"},
-                                           UnplayableCase{kTwoLevels, -3, "saved \"level\" -3 is not a level index"}));
+                         ::testing::Values(UnplayableCase{"[]", 0, "Levels is empty"}));
+
+TEST_F(GameManagerTest, ANegativeSavedLevelIsPlayedAsOnePastTheEndWithAWarning) {
+    setPref(PrefKeys::kLevel, -3);
+    load();
+    EXPECT_NE(engine_->findObjectOfType<PlayerController>(), nullptr);
+    const auto& lines = engine_->log().captured();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
+        return l.level == engine::LogLevel::Warning &&
+               l.text.find("saved \"level\" -3 is not a level index; playing a random level") != std::string::npos;
+    }));
+}
 
 // Level start and the end of the level ----------------------------------------------
 
