@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/WindowPlay.h"
+#include "tests/support/TempContent.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The real game as a separate program: two copies in one process would share one display
+// connection.
+pid_t startGame(const std::vector<std::string>& args, const fs::path& errFile) {
+    std::vector<std::string> words = {GM_GAME_BINARY};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+int waitExit(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+class SingleInstanceTest : public ::testing::Test, public TempContent {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!WindowPlay::available()) GTEST_SKIP() << "no window can be opened here";
+    }
+};
+
+TEST_F(SingleInstanceTest, ASecondWindowOnTheSameStoreSaysSoAndTheFirstEndsCleanlyOnSigterm) {
+    const fs::path prefs = dir_ / "prefs.json";
+    const pid_t first = startGame({"--prefs", prefs.string()}, dir_ / "first.err");
+    ASSERT_GT(first, 0);
+    // The first-run values are flushed once the game runs, with the lock already held.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(prefs) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(prefs)) << readText(dir_ / "first.err");
+
+    const pid_t second = startGame({"--prefs", prefs.string()}, dir_ / "second.err");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(waitExit(second), 2);
+    EXPECT_NE(readText(dir_ / "second.err").find("another copy of the game is already running with " + prefs.string()),
+              std::string::npos)
+        << readText(dir_ / "second.err");
+    // A run with a store of its own is not affected.
+    std::ofstream(dir_ / "short.gms") << "start\nframes 2\n";
+    const pid_t other =
+        startGame({"--headless", "--script", (dir_ / "short.gms").string(), "--prefs", (dir_ / "other.json").string()},
+                  dir_ / "other.err");
+    EXPECT_EQ(waitExit(other), 0) << readText(dir_ / "other.err");
+
+    ::kill(first, SIGTERM);
+    EXPECT_EQ(waitExit(first), 0) << readText(dir_ / "first.err");
+    EXPECT_NE(readText(prefs).find("\"FIRST_TIME_GAME\":1"), std::string::npos);
+}
+
+}  // namespace
