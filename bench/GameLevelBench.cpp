@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchLevel.h"
 #include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
 
 namespace {
 
@@ -40,29 +40,12 @@ int playIndexOf(const std::string& name) {
 }
 
 bool enterLevel(GameSession& session, benchmark::State& state, const char* name) {
-    std::string error;
     const int index = playIndexOf(name);
     if (index < 0) {
         state.SkipWithError("the game scene does not list the level");
         return false;
     }
-    if (!session.start(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    // The navigator opens the menu 0.2 s after the start; the level comes after it.
-    for (int i = 0; i < 30; ++i) session.step();
-    session.engine().prefs().setInt("level", index);
-    if (!session.load("NewGame", error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    for (int i = 0; i < 10; ++i) session.step();
-    if (session.engine().sceneName() != "NewGame") {
-        state.SkipWithError("the level did not stay on screen");
-        return false;
-    }
-    return true;
+    return enterLevel(session, state, index, 10);
 }
 
 // One game frame of a level without drawing: behaviours, physics, routines.

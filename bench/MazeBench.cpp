@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "BenchLevel.h"
 #include "app/GameSession.h"
 #include "game/CopController.h"
 #include "game/GhostInteraction.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/Body.h"
 #include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
 
 // The maze of the performance comparison with a general-purpose engine (bench/README.md):
 // the game scene playing bench/content/templates/PerfMaze.json with N ghosts added, each
@@ -116,28 +116,8 @@ void disarm(engine::Engine& engine) {
     for (auto* body : engine.findObjectsOfType<GhostInteraction>()) body->setEnabled(false);
 }
 
-bool enterMaze(GameSession& session, benchmark::State& state) {
-    std::string error;
-    if (!session.start(error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    // The navigator opens the menu 0.2 s after the start; the level comes after it.
-    for (int i = 0; i < 30; ++i) session.step();
-    session.engine().prefs().setInt("level", 0);
-    if (!session.load("NewGame", error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    disarm(session.engine());
-    // Past the level's start and the first notices, so that the figure is the steady state.
-    for (int i = 0; i < 120; ++i) session.step();
-    if (session.engine().sceneName() != "NewGame") {
-        state.SkipWithError("the maze did not stay on screen");
-        return false;
-    }
-    return true;
-}
+// Past the level's start and the first notices, so that the figure is the steady state.
+bool enterMaze(GameSession& session, benchmark::State& state) { return enterLevel(session, state, 0, 120, disarm); }
 
 // One game frame of the maze without drawing: behaviours, physics, routines.
 void BM_MazeFrame(benchmark::State& state) {
