@@ -5,12 +5,14 @@
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
+#include "progress/ProgressTypes.h"
 
 void registerSystemTypes(engine::TypeRegistry& registry) {
     controls::registerControlTypes(registry);
     registerGameTypes(registry);
     registerMediationTypes(registry);
     registerFrontendTypes(registry);
+    registerProgressTypes(registry);
 }
 
 void resetClassWideState() { PubliController::resetClassState(); }

@@ -41,6 +41,10 @@ void SceneNavigator::started() {
     if (standingDown_) return;
     if (engine().prefs().getInt(PrefKeys::kFirstTimeGame) == 0) writeFirstRunValues();
     engine().log().debug(PrefKeys::kStickerCountPrefix);
+    // Every arrival at the menu may grant the day's ticket, before the menu's badge looks.
+    engine().onSceneLoaded(*this, [this](const std::string& scene) {
+        if (scene == kSplashScene) addTicketIfDayPassed();
+    });
     startRoutine(OpenSplashLater());
 }
 

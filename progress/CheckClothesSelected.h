@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+class Image;
+}
+
+// Marks one choice of a costume list while it is the worn costume: a tick and a
+// background colour.
+class CheckClothesSelected : public engine::Behaviour {
+public:
+    int index = 1;
+    engine::Ref<engine::Image> checkImage;
+    engine::Color selected;
+    engine::Color unselected;
+    engine::Ref<engine::Image> backgroundImg;
+
+    static void describe(engine::TypeBuilder<CheckClothesSelected>& t);
+
+protected:
+    void started() override;
+    void frame() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/Sprite.h"
+#include "progress/COSTUME_NAME.h"
+
+// One authored look: which accessories it wears (by type) and the texture of the body.
+struct Costume {
+    COSTUME_NAME type = COSTUME_NAME::NORMAL;
+    engine::Sprite matTexture;
+
+    static void describe(engine::RecordBuilder<Costume>& r) {
+        r.field("type", &Costume::type).field("matTexture", &Costume::matTexture);
+    }
+};

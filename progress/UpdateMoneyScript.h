@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+
+// A label on the same object that shows the coin balance.
+class UpdateMoneyScript : public engine::Behaviour {
+public:
+    static void describe(engine::TypeBuilder<UpdateMoneyScript>& t);
+
+protected:
+    void frame() override;
+};
