@@ -165,6 +165,7 @@ TEST_F(SceneNavigatorTest, DailyTicketNeedsAWholeDaySinceTheLastStamp) {
     };
     const std::string startStamp = TimeStamp::encode(kStart, 0);
     const std::vector<Case> cases = {
+        {"23 h 59 min", startStamp, 86'340.0, 1, false},
         {"under a day", startStamp, 86'399.0, 1, false},
         {"a day", startStamp, 86'400.0, 2, true},
         {"several days grant one", startStamp, 5 * 86'400.0, 2, true},
@@ -189,6 +190,25 @@ TEST_F(SceneNavigatorTest, DailyTicketNeedsAWholeDaySinceTheLastStamp) {
     engine().clock().set(kStart + 86'400.0);
     navigator().addTicketIfDayPassed();
     EXPECT_EQ(engine().prefs().getInt(PrefKeys::kFreeWheelTickets), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(SceneNavigatorTest, EveryArrivalAtTheMenuRunsTheDailyTicketCheck) {
+    constexpr double kStart = 1'704'067'200.0;
+    engine().clock().set(kStart);
+    boot();
+    auto& prefs = engine().prefs();
+    EXPECT_EQ(prefs.getInt(PrefKeys::kFreeWheelTickets), 1);
+    navigator().goToScene("NewGame");
+    frames(1);
+    engine().clock().set(kStart + 86'400.0);
+    navigator().goBack();
+    frames(1);
+    EXPECT_EQ(prefs.getInt(PrefKeys::kFreeWheelTickets), 2);
+    // Elsewhere the day passes unnoticed.
+    engine().clock().set(kStart + 3 * 86'400.0);
+    navigator().goToScene("WheelFortune");
+    frames(1);
+    EXPECT_EQ(prefs.getInt(PrefKeys::kFreeWheelTickets), 2);
 }
 
 }  // namespace
