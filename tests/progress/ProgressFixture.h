@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // An engine with every system type over a throw-away content folder, for the wheel, the
 // album and the costumes.
