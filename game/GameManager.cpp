@@ -34,6 +34,7 @@ constexpr int kRewardMaxExclusive = 60;
 constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;
+constexpr const char* kWheelScene = "WheelFortune";
 
 }  // namespace
 
@@ -75,6 +76,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .entry("ReloadLevel", &GameManager::ReloadLevel)
         .entry("NextLeve", &GameManager::NextLeve)
         .entry("GoHome", &GameManager::GoHome)
+        .entry("goToRuleta", &GameManager::goToRuleta)
         .entry("gameOver", &GameManager::gameOver)
         .entry("showPopUpVideoToAction", &GameManager::showPopUpVideoToAction);
 }
@@ -402,6 +404,14 @@ void GameManager::GoHome() {
     // From the completed card, home pays as the next-level control does: nothing won is lost.
     if (LevelCompletedMenu->activeSelf()) payLevel();
     SceneNavigator::instance->goBack();
+}
+
+void GameManager::goToRuleta() {
+    if (leaving_) return;
+    // From the failed screen the wheel is a visit: nothing is paid.
+    if (LevelCompletedMenu->activeInHierarchy()) payLevel();
+    leaving_ = true;
+    SceneNavigator::instance->goToScene(kWheelScene);
 }
 
 void GameManager::payLevel() {

@@ -73,6 +73,7 @@ public:
     void NextLeve();
     // The home control of the pause, completed and failed panels.
     void GoHome();
+    void goToRuleta();
 
     // Called by the timer, the help buttons and the help's video popup.
     void gameOver(bool timeEnds);

@@ -1,6 +1,7 @@
 #include "tools/ContentCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <exception>
 #include <map>
@@ -358,5 +359,103 @@ std::vector<std::string> ContentCheck::texts() {
                         problems.push_back(where + ": LocalizarAnimatedImage." + field + " has no pictures");
         },
         playerScenes);
+    return problems;
+}
+
+// ---- progression -----------------------------------------------------------------------
+
+namespace {
+
+// An authored enumeration value, by name or by number; -1 when it is neither.
+int enumValue(const json& value, const std::vector<std::string_view>& names) {
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_string())
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (value.get<std::string>() == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+const std::vector<std::string_view> kPrizeTypes = {"STICKER_A", "STICKER_B", "STICKER_C"};
+const std::vector<std::string_view> kRarities = {"NORMAL", "PREMIUM", "VIP"};
+constexpr std::array<const char*, 3> kRarityNames = {"NORMAL", "PREMIUM", "VIP"};
+
+std::size_t listSize(const json& component, const char* field) {
+    const auto it = component.find(field);
+    return it != component.end() && it->is_array() ? it->size() : 0;
+}
+
+struct Found {
+    std::string where;
+    json component;
+    json object;
+};
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::progression() {
+    std::vector<std::string> problems;
+    std::map<std::string, std::vector<Found>> found;
+    visitAuthoredObjects(
+        [&](const json& object, const std::string& file, const std::string& path) {
+            for (const auto& component : componentsOf(object)) {
+                const std::string type = componentType(component);
+                if (type == "SpinWheel" || type == "StickersData" || type == "ClothesManager" ||
+                    type == "PaginableScroll")
+                    found[type].push_back({file + ": " + path, component, object});
+            }
+        },
+        [](const std::string&) { return true; });
+
+    // Rarities the prize tables can ask for (a sticker prize of type A, B or C).
+    std::set<int> offered;
+    for (const auto& wheel : found["SpinWheel"]) {
+        if (listSize(wheel.component, "prizes") == 0) problems.push_back(wheel.where + ": SpinWheel has no prizes");
+        if (listSize(wheel.component, "animationCurves") == 0)
+            problems.push_back(wheel.where + ": SpinWheel has no animation curve");
+        for (const auto& prize : wheel.component.value("prizes", json::array()))
+            if (prize.is_object() && prize.contains("type"))
+                if (const int rarity = enumValue(prize["type"], kPrizeTypes); rarity >= 0 && rarity < 3)
+                    offered.insert(rarity);
+    }
+
+    std::size_t collections = 0;
+    for (const auto& store : found["StickersData"]) {
+        const json list = store.component.value("collections", json::array());
+        collections = std::max(collections, list.size());
+        std::set<std::string> types;
+        for (std::size_t c = 0; c < list.size(); ++c) {
+            const std::string where = store.where + ": StickersData.collections[" + std::to_string(c) + "]";
+            const std::string type = list[c].is_object() ? list[c].value("type", json("PIJAMA")).dump() : "?";
+            if (!types.insert(type).second) problems.push_back(where + " repeats the collection type " + type);
+            std::set<int> rarities;
+            for (const auto& sticker : list[c].value("stickers", json::array()))
+                rarities.insert(sticker.is_object() ? enumValue(sticker.value("type", json("NORMAL")), kRarities) : -1);
+            for (int rarity : offered)
+                if (!rarities.contains(rarity))
+                    problems.push_back(where + " has no " + kRarityNames.at(static_cast<std::size_t>(rarity)) +
+                                       " sticker for the wheel's prizes");
+        }
+    }
+
+    // Costume values the album stores: 0 (plain) to the number of collections.
+    for (const auto& clothes : found["ClothesManager"])
+        if (listSize(clothes.component, "costumes") < collections + 1)
+            problems.push_back(clothes.where + ": ClothesManager has " +
+                               std::to_string(listSize(clothes.component, "costumes")) + " costumes for " +
+                               std::to_string(collections + 1) + " values the album can store");
+
+    for (const auto& pager : found["PaginableScroll"]) {
+        const std::size_t pages = listSize(pager.object, "children");
+        if (listSize(pager.component, "rawImages") < pages)
+            problems.push_back(pager.where + ": PaginableScroll has fewer rawImages than its " + std::to_string(pages) +
+                               " pages");
+        for (const auto& clothes : found["ClothesManager"])
+            if (pager.component.value("kidsClothes", json()).is_string() &&
+                clothes.where.ends_with(": " + pager.component["kidsClothes"].get<std::string>()) &&
+                clothes.where.substr(0, clothes.where.find(':')) == pager.where.substr(0, pager.where.find(':')) &&
+                listSize(clothes.component, "costumes") < pages + 1)
+                problems.push_back(pager.where + ": the preview's costume list is shorter than its " +
+                                   std::to_string(pages) + " pages and the plain look");
+    }
     return problems;
 }

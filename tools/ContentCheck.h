@@ -32,6 +32,11 @@ public:
     std::vector<std::string> requiredReferences();
     // Every authored label that the player reads has its English and Spanish text.
     std::vector<std::string> texts();
+    // What the wheel, the album and the costumes rely on: a prize and an easing curve per
+    // wheel; distinct collection types, each holding a sticker of every rarity the prize
+    // tables offer; a costume for every value the album can store; a page image and a
+    // preview costume for every album page.
+    std::vector<std::string> progression();
 
     // The level templates: every grid-written template and every template that a
     // GameManager of a scene lists.

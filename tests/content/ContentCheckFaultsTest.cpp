@@ -205,4 +205,33 @@ TEST_F(ContentCheckFaults, ScenesThatFailWhenStarted) {
     EXPECT_LE(problems.size(), 2u) << "a fault repeated every frame is reported once";
 }
 
+TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {
+    writeFile("scenes/Store.json",
+              R"({"objects": [{"name": "Store", "components": [{"type": "StickersData", "collections": [
+        {"type": "PIJAMA", "stickers": [{"type": "NORMAL"}, {"type": "VIP"}]},
+        {"type": "PIJAMA", "stickers": [{"type": "NORMAL"}]}]}]}]})");
+    writeFile("scenes/Wheel.json", R"({"objects": [
+        {"name": "Empty", "components": [{"type": "SpinWheel"}]},
+        {"name": "Wheel", "components": [{"type": "SpinWheel", "animationCurves": ["linear"],
+          "prizes": [{"type": "STICKER_C", "probability": 10}, {"type": 0, "probability": 90}]}]}]})");
+    writeFile("scenes/Album.json", R"({"objects": [
+        {"name": "Kid", "components": [{"type": "ClothesManager", "costumes": [{}, {}]}]},
+        {"name": "Pager", "components": [{"type": "PaginableScroll", "kidsClothes": "Kid", "rawImages": []}],
+         "children": [{"name": "Page0"}]}]})");
+    std::string all;
+    const auto problems = check().progression();
+    for (const auto& p : problems) all += "\n  " + p;
+    const std::vector<std::string> expected = {
+        "Empty: SpinWheel has no prizes",
+        "Empty: SpinWheel has no animation curve",
+        "collections[1] repeats the collection type",
+        "collections[1] has no VIP sticker",
+        "Kid: ClothesManager has 2 costumes for 3 values",
+        "Pager: PaginableScroll has fewer rawImages than its 1 pages",
+    };
+    for (const auto& part : expected)
+        EXPECT_NE(all.find(part), std::string::npos) << "\"" << part << "\" not named in:" << all;
+    EXPECT_EQ(problems.size(), expected.size()) << all;
+}
+
 }  // namespace

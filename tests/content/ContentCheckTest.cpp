@@ -48,4 +48,9 @@ TEST_F(GameContentCheck, LabelsHaveEnglishAndSpanishTexts) {
     EXPECT_TRUE(problems.empty()) << lines(problems);
 }
 
+TEST_F(GameContentCheck, TheWheelTheAlbumAndTheCostumesHaveWhatTheyRelyOn) {
+    const auto problems = check.progression();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
 }  // namespace

@@ -131,6 +131,27 @@ void Painter::texturedQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
+void Painter::texturedEllipse(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint halfAxisX, SDL_FPoint halfAxisY,
+                              SDL_Color tint) {
+    const float radius = std::max(std::hypot(halfAxisX.x, halfAxisX.y), std::hypot(halfAxisY.x, halfAxisY.y));
+    const int n = segmentsFor(radius);
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back(vertex(centre, tint, {0.5f, 0.5f}));
+    for (int i = 0; i < n; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        const float u = std::cos(a);
+        const float v = std::sin(a);
+        const SDL_FPoint p{centre.x + halfAxisX.x * u + halfAxisY.x * v, centre.y + halfAxisX.y * u + halfAxisY.y * v};
+        // The picture's top lies along the shape's forward axis, as on a textured quad.
+        vertices_.push_back(vertex(p, tint, {0.5f + 0.5f * u, 0.5f - 0.5f * v}));
+    }
+    for (int i = 1; i < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    indices_.insert(indices_.end(), {0, n, 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
 std::vector<SDL_FPoint> Painter::radialFan(const SDL_FRect& rect, float fraction) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     std::vector<SDL_FPoint> points{{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}};

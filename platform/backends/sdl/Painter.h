@@ -37,6 +37,9 @@ public:
                  SDL_Color centreColor, SDL_Color edgeColor);
     // A picture on a quad given by its corners top-left, top-right, bottom-right, bottom-left.
     void texturedQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, SDL_Color tint);
+    // A picture filling an ellipse (half-axes as pixel vectors), its top along -halfAxisY.
+    void texturedEllipse(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint halfAxisX, SDL_FPoint halfAxisY,
+                         SDL_Color tint);
     // The part of a picture in `rect` that a clock sweep of `fraction` from the top uncovers.
     void texturedRadial(SDL_Texture* texture, const SDL_FRect& rect, float fraction, SDL_Color tint);
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/UiSystem.h"
 
 namespace desktop {
@@ -112,9 +113,16 @@ void UiRenderer::drawImage(const engine::Image& image, const Letterbox& box, Loo
     SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(picture, color.a);
     switch (image.fillMethod) {
-        case engine::FillMethod::None:
-            SDL_RenderCopyF(painter_.renderer(), picture, nullptr, &rect);
+        case engine::FillMethod::None: {
+            // A picture turned about the viewing axis (a wheel) turns on the screen; SDL's
+            // angle is clockwise, as a positive turn is on a canvas whose y grows downwards.
+            const float angle = image.transform().rotation().eulerAngles().z;
+            if (std::isfinite(angle) && angle != 0.0f)
+                SDL_RenderCopyExF(painter_.renderer(), picture, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
+            else
+                SDL_RenderCopyF(painter_.renderer(), picture, nullptr, &rect);
             break;
+        }
         case engine::FillMethod::Radial:
             painter_.texturedRadial(picture, rect, fill, color);
             break;

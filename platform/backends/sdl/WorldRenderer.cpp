@@ -158,7 +158,13 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
         f.az = mul(f.az, 1.0f - 0.55f * fall);
         color = shade(color, 1.0f - 0.5f * fall);
     }
-    if (SDL_Texture* picture = sprites_.texture(shape.sprite)) {
+    SDL_Texture* picture = sprites_.texture(shape.sprite);
+    if (shape.shape == engine::Shape::Character) {
+        // A character's picture is the texture of its body (a costume); it keeps its face.
+        drawCharacter(shape, f.centre, f.ax, f.az, picture);
+        return;
+    }
+    if (picture != nullptr) {
         painter_.texturedQuad(picture, corners(f), color);
         return;
     }
@@ -178,7 +184,6 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
             painter_.fillEllipse(f.centre, mul(f.ax, 0.86f), mul(f.az, 0.86f), color);
             break;
         case engine::Shape::Character:
-            drawCharacter(shape, f.centre, f.ax, f.az);
             break;
         case engine::Shape::Stairs:
             drawStairs(shape, f.centre, f.ax, f.az);
@@ -192,7 +197,8 @@ void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldVie
 // A round friend seen from above: an outlined body, a soft highlight and two big eyes
 // looking along the object's forward direction. A caught character greys and shuts its
 // eyes; a winner glows.
-void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az) {
+void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az,
+                                  SDL_Texture* texture) {
     const Mood mood = moodOf(shape);
     const SDL_Color body = mood == Mood::Caught ? faded(Painter::toSdl(shape.color)) : Painter::toSdl(shape.color);
     const SDL_Color accent = Painter::toSdl(shape.accent);
@@ -201,7 +207,11 @@ void WorldRenderer::drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint
     const SDL_FPoint side = unit(ax);
     if (mood == Mood::Won) painter_.fillEllipse(centre, mul(ax, 1.6f), mul(az, 1.6f), {255, 236, 120, 150});
     painter_.fillEllipse(centre, mul(ax, 1.1f), mul(az, 1.1f), accent);
-    painter_.fillEllipse(centre, ax, az, body);
+    if (texture != nullptr)
+        painter_.texturedEllipse(texture, centre, ax, az,
+                                 mood == Mood::Caught ? SDL_Color{170, 170, 170, 255} : SDL_Color{255, 255, 255, 255});
+    else
+        painter_.fillEllipse(centre, ax, az, body);
     const SDL_Color glow{255, 255, 255, 70};
     painter_.fillEllipse(add(centre, add(mul(forward, -0.35f * radius), mul(side, -0.3f * radius))), mul(ax, 0.3f),
                          mul(az, 0.3f), glow);

@@ -51,7 +51,8 @@ private:
 
     static Scene collect(const engine::Engine& engine);
     void drawShape(const engine::ShapeRenderer& shape, const WorldView& view);
-    void drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
+    void drawCharacter(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az,
+                       SDL_Texture* texture);
     void drawStairs(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
     void drawKey(const engine::ShapeRenderer& shape, SDL_FPoint centre, SDL_FPoint ax, SDL_FPoint az);
     void drawRadar(const controls::FieldOfView& radar, const WorldView& view);
