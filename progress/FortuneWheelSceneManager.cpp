@@ -110,7 +110,12 @@ void FortuneWheelSceneManager::StartSpinWheelByMoney() {
 
 // The spin comes with the reward event.
 void FortuneWheelSceneManager::requestVideoSpin() {
-    engine().log().debug("FortuneWheelSceneManager: a video spin for placement " + std::to_string(kRewardedPlacement));
+    PubliController* ads = PubliController::publiController.get();
+    if (ads == nullptr) {
+        engine().log().warning("FortuneWheelSceneManager: no mediation controller to show a video");
+        return;
+    }
+    ads->mostrarIncentivado(kRewardedPlacement);
 }
 
 void FortuneWheelSceneManager::Back() {
