@@ -46,12 +46,8 @@ public:
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("gm-maze-" + std::to_string(rd()));
         const fs::path game = fs::path(GM_SOURCE_DIR) / "content";
-        fs::create_directories(dir_);
-        for (const auto& entry : fs::directory_iterator(game))
-            if (entry.path().filename() != "scenes" && entry.path().filename() != "templates")
-                fs::create_symlink(entry.path(), dir_ / entry.path().filename());
-        linkEach(game / "scenes", dir_ / "scenes");
-        linkEach(game / "templates", dir_ / "templates");
+        // Copied, not linked: the engine reads nothing from outside its content folder.
+        fs::copy(game, dir_, fs::copy_options::recursive);
         writeScene(game / "scenes" / "NewGame.json");
         writeMaze(ghosts);
     }
@@ -62,11 +58,6 @@ public:
     const fs::path& dir() const { return dir_; }
 
 private:
-    static void linkEach(const fs::path& from, const fs::path& to) {
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from))
-            fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
     void write(const fs::path& relative, const nlohmann::json& j) {
         fs::remove(dir_ / relative);
         std::ofstream(dir_ / relative) << j.dump();
