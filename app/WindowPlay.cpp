@@ -7,17 +7,52 @@
 #include "app/GameSession.h"
 #include "app/StopSignal.h"
 #include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/backends/webkit/WebKitViewHost.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/web/WebViews.h"
+
+namespace {
+desktop::PageArea pageArea(const desktop::DesktopWindow::ScreenArea& on) {
+    return {on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
+}
+}  // namespace
 
 bool WindowPlay::available() { return desktop::DesktopWindow::available(); }
 
 WindowPlay::WindowPlay(GameSession& session)
-    : session_(session), window_(std::make_unique<desktop::DesktopWindow>(session.engine(), "Ghost Maze")) {}
+    : session_(session), window_(std::make_unique<desktop::DesktopWindow>(session.engine(), "Ghost Maze")) {
+    openWebViews();
+}
 
 WindowPlay::~WindowPlay() {
     session_.afterFrame = nullptr;
     session_.screenshot = nullptr;
+    web::WebViews::of(session_.engine()).setHost(nullptr);
+    webViews_.reset();
+}
+
+void WindowPlay::openWebViews() {
+    std::string error;
+    webViews_ = desktop::WebKitViewHost::open(session_.engine().log(), error);
+    if (!webViews_) {
+        session_.engine().log().warning("web pages are not shown in the window: " + error);
+        return;
+    }
+    webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
+    web::WebViews::of(session_.engine()).setHost(webViews_.get());
+}
+
+bool WindowPlay::screenshot(const std::string& file) {
+    if (!webViews_ || !webViews_->showsPages()) return window_->screenshot(file);
+    // The pages are windows of their own: the picture is taken from the screen.
+    window_->draw();
+    webViews_->pump();
+    std::string error;
+    if (webViews_->captureScreen(pageArea(window_->windowOnScreen()), file, error)) return true;
+    session_.engine().log().error("screenshot " + file + " not written: " + error);
+    return false;
 }
 
 void WindowPlay::useDesktopLanguage(const std::function<const char*(const char*)>& read) {
@@ -55,5 +90,5 @@ void WindowPlay::attachToScript() {
         window_->pumpEvents();
         window_->draw();
     };
-    session_.screenshot = [this](const std::string& file) { return window_->screenshot(file); };
+    session_.screenshot = [this](const std::string& file) { return screenshot(file); };
 }

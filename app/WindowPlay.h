@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class GameSession;
 
 namespace desktop {
 class DesktopWindow;
-}
+class WebKitViewHost;
+}  // namespace desktop
 
 // The game in a desktop window: either played by hand at real frame times, or driven
 // by a script whose fixed frames are drawn as they run.
@@ -33,6 +35,11 @@ public:
     void attachToScript();
 
 private:
+    void openWebViews();
+    bool screenshot(const std::string& file);
+
     GameSession& session_;
     std::unique_ptr<desktop::DesktopWindow> window_;
+    // Pages over the window; without GTK they stay headless.
+    std::unique_ptr<desktop::WebKitViewHost> webViews_;
 };

@@ -114,6 +114,33 @@ Letterbox DesktopWindow::playArea() const {
     return Letterbox::fit(w, h, reference.x, reference.y);
 }
 
+DesktopWindow::ScreenArea DesktopWindow::onScreen(const SDL_FRect& pixels) const {
+    int x = 0;
+    int y = 0;
+    int pointsW = 0;
+    int pixelsW = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &pointsW, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, nullptr);
+    ScreenArea out;
+    out.pixelsPerPoint = pointsW > 0 && pixelsW > 0 ? static_cast<double>(pixelsW) / pointsW : 1.0;
+    out.x = x + static_cast<int>(std::lround(pixels.x / out.pixelsPerPoint));
+    out.y = y + static_cast<int>(std::lround(pixels.y / out.pixelsPerPoint));
+    out.width = static_cast<int>(std::lround(pixels.w / out.pixelsPerPoint));
+    out.height = static_cast<int>(std::lround(pixels.h / out.pixelsPerPoint));
+    out.shown = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    return out;
+}
+
+DesktopWindow::ScreenArea DesktopWindow::playAreaOnScreen() const { return onScreen(playArea().area); }
+
+DesktopWindow::ScreenArea DesktopWindow::windowOnScreen() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return onScreen({0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
 void DesktopWindow::updateScreenSize() {
     const Letterbox box = playArea();
     engine_.device().screenWidth = static_cast<int>(std::lround(box.area.w));

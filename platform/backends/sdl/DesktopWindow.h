@@ -5,6 +5,7 @@
 
 #include "FramePacer.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -63,6 +64,17 @@ public:
 
     // The play area in window pixels: where the canvas and the floor are drawn.
     Letterbox playArea() const;
+    // The play area on the screen, in screen points, for windows of others kept over it.
+    struct ScreenArea {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        double pixelsPerPoint = 1.0;
+        bool shown = false;  // the window is neither hidden nor minimised
+    };
+    ScreenArea playAreaOnScreen() const;
+    ScreenArea windowOnScreen() const;
     SdlDevice& deviceServices() { return *device_; }
 
 private:
@@ -71,6 +83,7 @@ private:
     void render();
     void updateScreenSize();
     void windowEvent(int what);
+    ScreenArea onScreen(const SDL_FRect& pixels) const;
 
     engine::Engine& engine_;
     std::unique_ptr<SdlSession> session_;

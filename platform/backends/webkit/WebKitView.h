@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "PageArea.h"
+#include "platform/web/WebView.h"
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitUserContentManager WebKitUserContentManager;
+
+namespace desktop {
+
+class WebKitViewHost;
+
+// One page in a WebKit view, in a borderless window over the game's page area, inside the
+// margins. The page reaches the app only through its message function, "Unity.call(text)",
+// whose texts arrive through a script message handler; it cannot open windows, leave for
+// addresses other than web and file pages, download, ask for permissions or show dialogs.
+class WebKitView : public web::WebView {
+public:
+    // Longer messages are cut to this many bytes.
+    static constexpr std::size_t kMaxMessage = 16 * 1024;
+
+    WebKitView(WebKitViewHost& host, Sink sink);
+    ~WebKitView() override;
+
+    void setMargins(const web::WebViewMargins& margins) override;
+    void loadUrl(const std::string& url) override;
+    void setVisibility(bool visible) override;
+    void evaluateJs(const std::string& script) override;
+
+    // Follows the game's page area; the host calls it once a frame.
+    void place(const PageArea& area);
+    // Whether its window is on the screen.
+    bool shown() const;
+    // The host is going away: the page closes, later calls do nothing.
+    void release();
+
+    // Signal handlers (GTK calls them with this view).
+    void onMessage(const std::string& text);
+    void onLoadFinished();
+    void onLoadFailed(const std::string& error, bool cancelled);
+    bool onTlsError(const std::string& uri, void* certificate);
+    void onProcessEnded();
+    bool allowsNavigation(const std::string& uri) const;
+
+private:
+    void connect();
+    void update();
+
+    WebKitViewHost* host_;
+    Sink sink_;
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* view_ = nullptr;
+    WebKitUserContentManager* content_ = nullptr;
+    web::WebViewMargins margins_;
+    PageArea area_;
+    bool visible_ = false;
+    bool failed_ = false;
+    bool placedOnce_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace desktop

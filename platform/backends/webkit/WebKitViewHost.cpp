@@ -1,0 +1,101 @@
+#include "WebKitViewHost.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+
+#include "WebKitView.h"
+#include "platform/engine/Log.h"
+
+namespace desktop {
+
+namespace {
+// GTK's events of one frame are many small ones; this bounds a frame's share.
+constexpr int kMaxIterations = 200;
+}  // namespace
+
+std::unique_ptr<WebKitViewHost> WebKitViewHost::open(engine::Log& log, std::string& error) {
+    // Views are placed at screen positions, which only X11 offers to a window.
+    gdk_set_allowed_backends("x11");
+    if (gtk_init_check(nullptr, nullptr) == FALSE) {
+        error = "GTK cannot start on this display";
+        return nullptr;
+    }
+    return std::unique_ptr<WebKitViewHost>(new WebKitViewHost(log));
+}
+
+WebKitViewHost::WebKitViewHost(engine::Log& log) : log_(log) {
+    context_ = webkit_web_context_new_ephemeral();
+    webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+}
+
+WebKitViewHost::~WebKitViewHost() {
+    // Views outlive the host when their objects do; they go blank.
+    for (WebKitView* view : std::vector<WebKitView*>(views_)) view->release();
+    views_.clear();
+    g_clear_object(&trusted_);
+    g_object_unref(context_);
+    for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+}
+
+std::unique_ptr<web::WebView> WebKitViewHost::create(web::WebView::Sink sink) {
+    auto view = std::make_unique<WebKitView>(*this, std::move(sink));
+    if (area_) view->place(area_());
+    return view;
+}
+
+bool WebKitViewHost::trustCertificateFile(const std::string& file, std::string& error) {
+    GError* failure = nullptr;
+    GTlsCertificate* certificate = g_tls_certificate_new_from_file(file.c_str(), &failure);
+    if (certificate == nullptr) {
+        error = failure != nullptr ? failure->message : "unreadable certificate";
+        g_clear_error(&failure);
+        return false;
+    }
+    g_clear_object(&trusted_);
+    trusted_ = certificate;
+    return true;
+}
+
+bool WebKitViewHost::allowIfTrusted(GTlsCertificate* certificate, const std::string& host) {
+    if (trusted_ == nullptr || certificate == nullptr || host.empty()) return false;
+    const bool same = g_tls_certificate_is_same(certificate, trusted_) != FALSE;
+    if (!same && g_tls_certificate_verify(certificate, nullptr, trusted_) != 0) return false;
+    webkit_web_context_allow_tls_certificate_for_host(context_, certificate, host.c_str());
+    return true;
+}
+
+void WebKitViewHost::pump() {
+    const PageArea area = area_ ? area_() : PageArea{};
+    for (WebKitView* view : views_) view->place(area);
+    for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+}
+
+bool WebKitViewHost::showsPages() const {
+    return std::any_of(views_.begin(), views_.end(), [](const WebKitView* v) { return v->shown(); });
+}
+
+bool WebKitViewHost::captureScreen(const PageArea& area, const std::string& png, std::string& error) const {
+    gdk_display_sync(gdk_display_get_default());
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width, area.height);
+    if (picture == nullptr) {
+        error = "the screen cannot be read there";
+        return false;
+    }
+    GError* failure = nullptr;
+    const bool saved = gdk_pixbuf_save(picture, png.c_str(), "png", &failure, nullptr) != FALSE;
+    if (!saved) error = failure != nullptr ? failure->message : "not written";
+    g_clear_error(&failure);
+    g_object_unref(picture);
+    return saved;
+}
+
+void WebKitViewHost::enlist(WebKitView& view) { views_.push_back(&view); }
+
+void WebKitViewHost::dismiss(WebKitView& view) { std::erase(views_, &view); }
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PageArea.h"
+#include "platform/web/WebViewHost.h"
+
+typedef struct _WebKitWebContext WebKitWebContext;
+typedef struct _GTlsCertificate GTlsCertificate;
+
+namespace engine {
+class Log;
+}
+
+namespace desktop {
+
+class WebKitView;
+
+// The desktop's web views: WebKitGTK pages in borderless windows kept over the game's
+// page area. GTK runs on the game's thread: pump() once a frame runs its pending events
+// and places the views. The pages share one context that keeps nothing on disk.
+class WebKitViewHost : public web::WebViewHost {
+public:
+    // Nullptr, with the reason, when GTK cannot start on this display.
+    static std::unique_ptr<WebKitViewHost> open(engine::Log& log, std::string& error);
+    ~WebKitViewHost() override;
+
+    std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
+
+    // Where the views go; asked once a frame.
+    void setPageArea(std::function<PageArea()> area) { area_ = std::move(area); }
+    // Trusts the certificate in this PEM file (and what it signs) for https pages, as the
+    // sample backend's own certificate is trusted by the game's HTTP client.
+    bool trustCertificateFile(const std::string& file, std::string& error);
+
+    void pump() override;
+
+    // Whether a page shows now.
+    bool showsPages() const;
+    // A PNG of that part of the screen, pages and the game's window as the user sees them.
+    bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const;
+
+    // For the views.
+    WebKitWebContext* context() const { return context_; }
+    engine::Log& log() const { return log_; }
+    // Whether a certificate a page was refused for is the trusted one or signed by it;
+    // if so it is allowed for that host from now on.
+    bool allowIfTrusted(GTlsCertificate* certificate, const std::string& host);
+    void enlist(WebKitView& view);
+    void dismiss(WebKitView& view);
+
+private:
+    explicit WebKitViewHost(engine::Log& log);
+
+    engine::Log& log_;
+    WebKitWebContext* context_ = nullptr;
+    GTlsCertificate* trusted_ = nullptr;
+    std::function<PageArea()> area_;
+    std::vector<WebKitView*> views_;
+};
+
+}  // namespace desktop

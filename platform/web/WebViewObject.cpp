@@ -1,0 +1,91 @@
+#include "WebViewObject.h"
+
+#include <utility>
+
+#include "HeadlessWebView.h"
+#include "WebViews.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace web {
+
+void WebViewObject::init(Callback message, Callback error, Callback loaded) {
+    onMessage_ = std::move(message);
+    onError_ = std::move(error);
+    onLoaded_ = std::move(loaded);
+    auto sink = [this](WebViewEvent event) { receive(std::move(event)); };
+    view_ = WebViews::of(engine()).host().create(sink);
+    view_->setMargins(margins_);
+    showIfWanted();
+}
+
+void WebViewObject::setMargins(int left, int top, int right, int bottom) {
+    margins_ = {left, top, right, bottom};
+    if (view_) view_->setMargins(margins_);
+}
+
+void WebViewObject::loadUrl(const std::string& url) {
+    url_ = url;
+    if (!view_) {
+        engine().log().error("web view " + gameObject().path() + ": load of " + url + " before init, not loaded");
+        return;
+    }
+    view_->loadUrl(url);
+}
+
+void WebViewObject::setVisibility(bool visible) {
+    visible_ = visible;
+    showIfWanted();
+}
+
+void WebViewObject::evaluateJs(const std::string& script) {
+    scripts_.push_back(script);
+    if (view_) view_->evaluateJs(script);
+}
+
+void WebViewObject::showIfWanted() {
+    if (view_) view_->setVisibility(visible_ && gameObject().activeInHierarchy() && isEnabled());
+}
+
+void WebViewObject::pageSends(const std::string& text) { receive({WebViewEvent::Kind::Message, text}); }
+
+void WebViewObject::pageFails(const std::string& error) {
+    if (auto* headless = dynamic_cast<HeadlessWebView*>(view_.get()); headless && headless->pending())
+        return headless->fail(error);
+    receive({WebViewEvent::Kind::Error, error});
+}
+
+void WebViewObject::pageFinishes() {
+    if (auto* headless = dynamic_cast<HeadlessWebView*>(view_.get()); headless && headless->pending())
+        return headless->finish();
+    receive({WebViewEvent::Kind::Loaded, url_});
+}
+
+void WebViewObject::receive(WebViewEvent event) {
+    if (queue_.size() >= kMaxQueued) {
+        if (dropped_++ == 0)
+            engine().log().warning("web view " + gameObject().path() + ": the page sends faster than it is read; " +
+                                   "dropping what it sends until the game catches up");
+        return;
+    }
+    dropped_ = 0;
+    queue_.push_back(std::move(event));
+}
+
+void WebViewObject::frame() {
+    for (std::size_t n = 0; n < kPerFrame && !queue_.empty(); ++n) {
+        WebViewEvent event = std::move(queue_.front());
+        queue_.pop_front();
+        const Callback& callback = event.kind == WebViewEvent::Kind::Message ? onMessage_
+                                   : event.kind == WebViewEvent::Kind::Error ? onError_
+                                                                             : onLoaded_;
+        if (callback) callback(event.text);
+    }
+}
+
+void WebViewObject::destroyed() {
+    view_.reset();
+    queue_.clear();
+}
+
+}  // namespace web

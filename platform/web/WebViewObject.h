@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WebView.h"
+#include "platform/engine/Component.h"
+
+namespace web {
+
+// The component of an in-app web view, on an object of its own. init() makes the view of
+// the engine's web views (WebViews) and names the three callbacks; what the page does reaches them on
+// the main thread, in this component's frames, so a callback may close the page. The
+// component keeps the record of what it was asked (address, margins, visibility, scripts)
+// for the driver and the tests. The view shows while it is set visible and the object is
+// shown; destroying the object closes the page.
+class WebViewObject : public engine::Component {
+public:
+    using Callback = std::function<void(const std::string& text)>;
+
+    // What the page may queue before the game reads it, and what it reads in one frame:
+    // a page that floods the message function cannot stall the game.
+    static constexpr std::size_t kMaxQueued = 256;
+    static constexpr std::size_t kPerFrame = 32;
+
+    void init(Callback message, Callback error, Callback loaded);
+    void setMargins(int left, int top, int right, int bottom);
+    void loadUrl(const std::string& url);
+    void setVisibility(bool visible);
+    void evaluateJs(const std::string& script);
+
+    bool getVisibility() const { return visible_; }
+    const WebViewMargins& margins() const { return margins_; }
+    // The address last loaded ("" before any).
+    const std::string& url() const { return url_; }
+    const std::vector<std::string>& scripts() const { return scripts_; }
+    WebView* view() const { return view_.get(); }
+
+    // What the page would do, for the driver: send a message, fail or finish its load.
+    void pageSends(const std::string& text);
+    void pageFails(const std::string& error);
+    void pageFinishes();
+
+protected:
+    void frame() override;
+    void enabled() override { showIfWanted(); }
+    void disabled() override { showIfWanted(); }
+    void destroyed() override;
+
+private:
+    void receive(WebViewEvent event);
+    void showIfWanted();
+
+    std::unique_ptr<WebView> view_;
+    Callback onMessage_;
+    Callback onError_;
+    Callback onLoaded_;
+    WebViewMargins margins_;
+    bool visible_ = false;
+    std::string url_;
+    std::vector<std::string> scripts_;
+    std::deque<WebViewEvent> queue_;
+    std::size_t dropped_ = 0;
+};
+
+}  // namespace web

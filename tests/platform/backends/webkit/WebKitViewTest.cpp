@@ -1,0 +1,207 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/backends/sdl/Letterbox.h"
+#include "platform/backends/webkit/WebKitViewHost.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/web/WebViewObject.h"
+#include "platform/web/WebViews.h"
+#include "tests/platform/backends/sdl/Screenshot.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+constexpr const char* kPage = R"(<!doctype html>
+<html><body style="margin:0;background:#20c040;height:100vh">
+<h1 style="font:bold 40px sans-serif;color:white">Blue Orchard</h1>
+<script>
+  Unity.call('hello from the page');
+  window.open('/other.html');
+</script>
+</body></html>)";
+
+constexpr const char* kLeaving = R"(<!doctype html><html><body>
+<script>location.href = 'market://details?id=x';</script></body></html>)";
+
+// A page server on a free loopback port, for as long as it lives.
+class PageServer {
+public:
+    PageServer() {
+        server_.Get("/page.html",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kPage, "text/html"); });
+        server_.Get("/leaving.html",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kLeaving, "text/html"); });
+        server_.Get("/other.html", [this](const httplib::Request&, httplib::Response& res) {
+            ++others;
+            res.set_content("<html></html>", "text/html");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server listens would be missed.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PageServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    std::atomic<int> others{0};
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class WebKitViewTest : public ::testing::Test, public TempContent {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::Engine::Options options;
+        options.contentDir = dir_;
+        options.seeded = true;
+        engine_ = std::make_unique<engine::Engine>(options);
+        if (!desktop::DesktopWindow::available()) GTEST_SKIP() << "no window can be opened here";
+        window_ = std::make_unique<desktop::DesktopWindow>(*engine_, "Ghost Maze web view test");
+        std::string error;
+        host_ = desktop::WebKitViewHost::open(engine_->log(), error);
+        if (!host_) GTEST_SKIP() << error;
+        host_->setPageArea([this] {
+            const auto on = window_->playAreaOnScreen();
+            return desktop::PageArea{on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
+        });
+        web::WebViews::of(*engine_).setHost(host_.get());
+        // The game under the page: one magenta panel over the whole canvas.
+        auto& canvas = engine_->createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        auto& panel = engine_->createObject("Panel", &canvas);
+        panel.transform().localPosition = {540, 960, 0};
+        auto& image = panel.addComponent<engine::Image>();
+        image.width = 1080;
+        image.height = 1920;
+        image.color = {0.75f, 0.2f, 0.55f, 1.0f};
+    }
+
+    void TearDown() override {
+        if (engine_) {
+            for (auto* view : engine_->findObjectsOfType<web::WebViewObject>()) engine_->destroy(view->gameObject());
+            engine_->stepFrames(1, 1.0f / 60.0f);
+        }
+        if (engine_) web::WebViews::of(*engine_).setHost(nullptr);
+        host_.reset();
+        window_.reset();
+        engine_.reset();
+    }
+
+    web::WebViewObject& openPage(const std::string& url) {
+        auto& view = engine_->createObject("WebViewObject").addComponent<web::WebViewObject>();
+        view.init([this](const std::string& t) { heard.push_back("message " + t); },
+                  [this](const std::string& t) { heard.push_back("error " + t); },
+                  [this, &view](const std::string& t) {
+                      heard.push_back("loaded " + t);
+                      view.evaluateJs("Unity.call('ua=' + navigator.userAgent)");
+                  });
+        view.setMargins(0, engine_->device().screenHeight / 16, 0, 0);
+        view.loadUrl(url);
+        view.setVisibility(true);
+        return view;
+    }
+
+    // Game frames with the window and the pages pumped, until `done` or a time-out.
+    template <class Done>
+    bool playUntil(Done done, double seconds = 20.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            window_->pumpEvents();
+            engine_->stepFrames(1, 1.0f / 60.0f);
+            window_->draw();
+            if (done()) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+    bool heardStarting(const std::string& prefix) const {
+        for (const auto& h : heard)
+            if (h.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<desktop::DesktopWindow> window_;
+    std::unique_ptr<desktop::WebKitViewHost> host_;
+    std::vector<std::string> heard;
+};
+
+TEST_F(WebKitViewTest, APageFromALocalServerShowsOverTheGameAndSpeaksThroughItsMessageFunction) {
+    PageServer server;
+    openPage(server.url("/page.html"));
+
+    ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
+    EXPECT_TRUE(heardStarting("message hello from the page"));
+    EXPECT_TRUE(heardStarting("loaded " + server.url("/page.html")));
+    EXPECT_TRUE(heardStarting("message ua=Mozilla/5.0"));
+    playUntil([] { return false; }, 1.0);
+    EXPECT_EQ(server.others, 0) << "the page opened a window";
+    ASSERT_TRUE(host_->showsPages());
+
+    const auto on = window_->windowOnScreen();
+    const auto file = (dir_ / "page-over-game.png").string();
+    std::string error;
+    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
+        << error;
+    Screenshot::keep(file, "WebKitViewTest.page-over-game");
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    const auto area = window_->playArea().area;
+    const int strip = engine_->device().screenHeight / 16;
+    const int x = static_cast<int>(area.x + area.w / 2);
+    // The game shows in the margin above the page; the page fills the rest.
+    EXPECT_TRUE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y) + strip / 2), {191, 51, 140, 255}, 40));
+    EXPECT_TRUE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y + area.h * 0.75f)), {32, 192, 64, 255}, 40));
+}
+
+TEST_F(WebKitViewTest, APageCannotLeaveForAnAddressThatIsNotAWebPage) {
+    PageServer server;
+    openPage(server.url("/leaving.html"));
+    ASSERT_TRUE(playUntil([&] {
+        for (const auto& line : engine_->log().captured())
+            if (line.text.find("navigation to market://details?id=x was refused") != std::string::npos) return true;
+        return false;
+    })) << ::testing::PrintToString(heard);
+}
+
+TEST_F(WebKitViewTest, AnUnreachablePageReportsAnError) {
+    std::string gone;
+    {
+        PageServer server;
+        gone = server.url("/page.html");
+    }
+    openPage(gone);
+    ASSERT_TRUE(playUntil([&] { return heardStarting("error "); })) << ::testing::PrintToString(heard);
+    EXPECT_FALSE(heardStarting("loaded "));
+}
+
+}  // namespace
+
+// GTK, fontconfig and WebKit keep process-wide caches until exit by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\nleak:libwebkit2gtk-4.1.so\nleak:libjavascriptcoregtk-4.1.so\nleak:libdbus-1.so\n"
+           "leak:libgio-2.0.so\nleak:libcairo.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libX11.so\n";
+}
