@@ -12,6 +12,7 @@
 #include "app/ScriptContext.h"
 #include "app/ScriptParser.h"
 #include "app/SdkCommands.h"
+#include "app/WebCommands.h"
 
 class GameSession;
 class ScriptError;
@@ -45,6 +46,7 @@ private:
     ActionCommands actions_;
     ReportCommands reports_;
     SdkCommands sdk_;
+    WebCommands web_;
     CommandTable table_;
     std::ostream& err_;
 };

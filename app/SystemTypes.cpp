@@ -2,17 +2,25 @@
 
 #include "ads/mediation/MediationTypes.h"
 #include "ads/mediation/PubliController.h"
+#include "ads/networks/NetworkTypes.h"
+#include "ads/networks/TaNuestraController.h"
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
 #include "progress/ProgressTypes.h"
+#include "platform/web/WebTypes.h"
 
 void registerSystemTypes(engine::TypeRegistry& registry) {
     controls::registerControlTypes(registry);
+    web::registerWebTypes(registry);
     registerGameTypes(registry);
     registerMediationTypes(registry);
+    registerNetworkTypes(registry);
     registerFrontendTypes(registry);
     registerProgressTypes(registry);
 }
 
-void resetClassWideState() { PubliController::resetClassState(); }
+void resetClassWideState() {
+    PubliController::resetClassState();
+    TaNuestraController::resetClassState();
+}

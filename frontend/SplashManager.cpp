@@ -1,7 +1,9 @@
 #include "frontend/SplashManager.h"
 
+#include "ads/networks/TaNuestraController.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
+#include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
@@ -22,7 +24,8 @@ void SplashManager::describe(engine::TypeBuilder<SplashManager>& t) {
         .entry("goToCollectables", &SplashManager::goToCollectables)
         .entry("openSettings", &SplashManager::openSettings)
         .entry("OnShare", &SplashManager::OnShare)
-        .entry("OnRate", &SplashManager::OnRate);
+        .entry("OnRate", &SplashManager::OnRate)
+        .entry("OnPrivacyPolicy", &SplashManager::OnPrivacyPolicy);
 }
 
 void SplashManager::started() {
@@ -51,4 +54,11 @@ void SplashManager::OnRate() {
     // Without a program to open the store, the player is shown where to find the game instead.
     if (!engine().device().openUrl(SceneNavigator::instance->storeAppLink()))
         toast->showToast(SceneNavigator::instance->storeWebLink(), kLinkHoldSeconds);
+}
+
+void SplashManager::OnPrivacyPolicy() {
+    if (TaNuestraController::esta)
+        TaNuestraController::esta->mostrarURL(engine().settings().text("app.privacyUrl"));
+    else
+        engine().log().warning("the privacy page needs the in-house network, and there is none");
 }

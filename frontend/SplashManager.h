@@ -20,6 +20,8 @@ public:
     void openSettings();
     void OnShare();
     void OnRate();
+    // The privacy policy (the setting "app.privacyUrl") in the in-house network's web view.
+    void OnPrivacyPolicy();
 
     static void describe(engine::TypeBuilder<SplashManager>& t);
 

@@ -78,3 +78,8 @@ draw hud/key \
     -draw 'roundrectangle 128,112 240,144 8,8' -draw 'rectangle 196,144 214,190' -draw 'rectangle 160,144 178,178' \
     -fill '#a86500' -stroke none -draw 'circle 78,128 78,104' \
     -fill '#ffd600' -draw 'rectangle 120,118 142,138'
+
+# The close button of the in-house network's pages: a white cross on a dark disc.
+draw ads/close \
+    -fill '#2d2a4a' -stroke '#ffffff' -strokewidth 12 -draw 'circle 128,128 128,14' \
+    -stroke '#ffffff' -strokewidth 26 -draw 'line 84,84 172,172' -draw 'line 172,84 84,172'

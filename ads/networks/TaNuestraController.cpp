@@ -1,0 +1,439 @@
+#include "ads/networks/TaNuestraController.h"
+
+#include <exception>
+#include <utility>
+
+#include "ads/mediation/PubliController.h"
+#include "ads/mediation/TaUbicacion.h"
+#include "ads/networks/BuiltInPages.h"
+#include "platform/engine/BuildSettings.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/ContentLibrary.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Text.h"
+#include "platform/web/Address.h"
+#include "platform/web/HttpClient.h"
+#include "platform/web/LenientJson.h"
+#include "platform/web/WebViewObject.h"
+
+namespace {
+
+constexpr std::size_t kContenedorInter = 0;
+constexpr std::size_t kContenedorBanner = 1;
+constexpr std::size_t kContenedorIncentivado = 2;
+constexpr const char* kRed = "Nuestra";
+constexpr const char* kSondaAgente = "Unity.call('ua=' + navigator.userAgent)";
+constexpr const char* kPaginaBanner = "publi/htmls/defaultBannerAndroid.html";
+constexpr const char* kPaginaInter = "publi/htmls/defaultInterAndroid.html";
+constexpr const char* kPaginaIncentivado = "publi/htmls/defaultIncentivadoAndroid.html";
+constexpr const char* kPoliticas = "qorv/htmls/blueorchard_gdpr.html";
+
+// The query of an address, with its "?", or "".
+std::string consulta(const std::string& direccion) {
+    const auto at = direccion.find('?');
+    return at == std::string::npos ? "" : direccion.substr(at);
+}
+
+std::string conValor(const char* plantilla, const std::string& valor) {
+    std::string out = plantilla;
+    const auto at = out.find("{0}");
+    return at == std::string::npos ? out : out.replace(at, 3, valor);
+}
+
+}  // namespace
+
+// What differs between the kinds of page; the rest of opening a page is shared.
+struct TaNuestraController::Pagina {
+    engine::Ref<web::WebViewObject> TaNuestraController::*campo;
+    const char* mensaje;
+    const char* error;
+    const char* cargada;
+    bool banner;
+    std::size_t contenedor;
+};
+
+const TaNuestraController::Pagina TaNuestraController::kBanner{&TaNuestraController::webViewBanner,
+                                                               "aaa TaNuestraController-193: CallFromJS[{0}]",
+                                                               "aaa TaNuestraController-199:2 CallOnError[{0}]",
+                                                               "aaa TaNuestraController-207: CallOnLoaded[{0}]",
+                                                               true,
+                                                               kContenedorBanner};
+const TaNuestraController::Pagina TaNuestraController::kInter{&TaNuestraController::webViewInter,
+                                                              "aaa TaNuestraController-373: CallFromJS[{0}]",
+                                                              "aaa TaNuestraController-379:2 CallOnError[{0}]",
+                                                              "aaa TaNuestraController-387: CallOnLoaded[{0}]",
+                                                              false,
+                                                              kContenedorInter};
+const TaNuestraController::Pagina TaNuestraController::kIncentivado{&TaNuestraController::webViewIncentivado,
+                                                                    "aaa TaNuestraController-419: CallFromJS[{0}]",
+                                                                    "aaa TaNuestraController-425:2 CallOnError[{0}]",
+                                                                    "aaa TaNuestraController-433: CallOnLoaded[{0}]",
+                                                                    false,
+                                                                    kContenedorIncentivado};
+
+void TaNuestraController::describe(engine::TypeBuilder<TaNuestraController>& t) {
+    TaControladorRedParent::describe(t);
+    t.field("indiceCampanya", &TaNuestraController::indiceCampanya)
+        .field("webViewInter", &TaNuestraController::webViewInter)
+        .field("webViewBanner", &TaNuestraController::webViewBanner)
+        .field("webViewIncentivado", &TaNuestraController::webViewIncentivado)
+        .entry("mostrarURL", &TaNuestraController::mostrarURL)
+        .entry("linkDirectoAURL", &TaNuestraController::linkDirectoAURL)
+        .entry("clickCerrarInter", &TaNuestraController::clickCerrarInter)
+        .entry("clickCerrarIncentivado", &TaNuestraController::clickCerrarIncentivado)
+        .entry("mostrarBanner", &TaNuestraController::mostrarBanner)
+        .entry("mostrarInterstitial", &TaNuestraController::mostrarInterstitial)
+        .entry("mostrarIncentivado", &TaNuestraController::mostrarIncentivado)
+        .entry("ocultarBanner", &TaNuestraController::ocultarBanner);
+}
+
+void TaNuestraController::resetClassState() {
+    inicializado = false;
+    esta = nullptr;
+}
+
+void TaNuestraController::created() {
+    red = kRed;
+    nombrePublico = "Blue Orchard";
+    linkPoliticas = paginaDelServidor(kPoliticas);
+}
+
+void TaNuestraController::started() {
+    if (!inicializado) {
+        engine().keepAcrossScenes(gameObject());
+        inicializado = true;
+    }
+    botonCerrarInterstitial = contenedor(kContenedorInter).children().at(1).get();
+    botonCerrarIncentivado = contenedor(kContenedorIncentivado).children().at(1).get();
+    contador = botonCerrarIncentivado->children().at(1).get();
+    contadorIncentivadoTexto = botonCerrarIncentivado->getComponentInChildren<engine::Text>(true);
+    if (contadorIncentivadoTexto) contadorIncentivadoTexto->text = "22";
+    ajustarBotonCerrar();
+    esta = this;
+}
+
+engine::GameObject& TaNuestraController::contenedor(std::size_t i) const { return *gameObject().children().at(i); }
+
+void TaNuestraController::ajustarBotonCerrar() {
+    const int h = engine().device().screenHeight;
+    // Sizes in the screen's pixels, laid out on the containers' canvas.
+    const engine::Canvas* canvas = nullptr;
+    for (const engine::GameObject* o = &gameObject(); o != nullptr && canvas == nullptr; o = o->parent())
+        canvas = o->getComponent<engine::Canvas>();
+    const float unidades = canvas != nullptr && h > 0 ? static_cast<float>(canvas->referenceHeight) / h : 1.0f;
+    for (engine::GameObject* boton : {botonCerrarInterstitial.get(), botonCerrarIncentivado.get()}) {
+        if (boton == nullptr) continue;
+        for (auto* ui : boton->getComponents<engine::UiElement>()) ui->width = ui->height = (h / 16) * unidades;
+        boton->transform().localPosition = {(h / 32) * unidades, (h / 32) * unidades, 0};
+    }
+    if (contadorIncentivadoTexto) contadorIncentivadoTexto->fontSize = static_cast<int>((h / 60) * unidades);
+}
+
+// Adapter operations -------------------------------------------------------------------
+
+void TaNuestraController::inicializar(PubliController& controller) {
+    iac = &controller;
+    solicitarCampanyas();
+}
+
+bool TaNuestraController::isIncentivadoListo(int) { return true; }
+
+void TaNuestraController::cargarIncentivado() { PubliController::publiController->IncentivadoCargado(red); }
+
+void TaNuestraController::mostrarBanner(int indice) {
+    engine().log().debug("auxConBanner mostrarBanner " + std::to_string(indice));
+    Eleccion e = recorrerCampanyas(&TaCampanya::getBanner);
+    if (!e.recurso) {
+        e.recurso = TaRecurso("bannerDefecto", paginaDelServidor(kPaginaBanner), "Banner", "Android");
+        e.campanya = "defecto";
+        e.idApp = idAppEnPosicion();
+    }
+    const std::string direccion = direccionRecurso(e, idUbicacion(Tipo::Banner, indice));
+    if (webViewBanner) webViewBanner->gameObject().setActive(false);
+    abrirPagina(kBanner, direccion, e.campanya == "defecto" ? kPaginaBanner : "");
+}
+
+void TaNuestraController::mostrarInterstitial(int indice) {
+    try {
+        PubliController::publiController->InterstitialOpened(red);
+    } catch (const std::exception&) {
+        // The page is shown all the same.
+    }
+    const std::optional<std::string> ubicacion = idUbicacion(Tipo::Inter, indice);
+    const Eleccion e = recorrerCampanyas(&TaCampanya::getInter);
+    std::string direccion;
+    if (e.recurso) {
+        direccion = direccionRecurso(e, ubicacion);
+        engine().log().debug("aaa TaNuestraController-357: " + direccion);
+    } else {
+        // Also when campaigns are loaded but none holds an interstitial: the opening is
+        // reported, and without a page the game would wait for a close that never comes.
+        direccion = direccionPorDefecto(kPaginaInter, ubicacion);
+    }
+    engine().log().debug("aaa TaNuestraController-365: " + direccion);
+    clickCerrarInter();
+    abrirPagina(kInter, direccion, e.recurso ? "" : kPaginaInter);
+}
+
+void TaNuestraController::mostrarIncentivado(int indice) {
+    const std::optional<std::string> ubicacion = idUbicacion(Tipo::Incentivado, indice);
+    const Eleccion e = recorrerCampanyas(&TaCampanya::getIncentivado);
+    std::string direccion;
+    if (e.recurso) {
+        direccion = direccionRecurso(e, ubicacion);
+        engine().log().debug("aaa TaNuestraController-399: " + direccion);
+    } else {
+        direccion = direccionPorDefecto(kPaginaIncentivado, ubicacion);
+    }
+    engine().log().debug("aaa TaNuestraController-411: " + direccion);
+    // An older rewarded page closes first, without its reward: it could not be closed later.
+    if (webViewIncentivado) {
+        engine().destroy(webViewIncentivado->gameObject());
+        webViewIncentivado = nullptr;
+    }
+    abrirPagina(kIncentivado, direccion, e.recurso ? "" : kPaginaIncentivado);
+    incentivadoBloqueadoHasta = ahora() + kCuentaAtras;
+    engine().log().debug("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
+    if (contador) contador->setActive(true);
+}
+
+void TaNuestraController::ocultarBanner() {
+    if (webViewBanner) webViewBanner->setVisibility(false);
+    contenedor(kContenedorBanner).setActive(false);
+}
+
+void TaNuestraController::mostrarURL(const std::string& url_externo) {
+    clickCerrarInter();
+    abrirPagina(kInter, url_externo, "");
+}
+
+void TaNuestraController::linkDirectoAURL(const std::string& url_externo) { engine().device().openUrl(url_externo); }
+
+void TaNuestraController::linkDIrectoAURLEstatico(const std::string& url_externo) {
+    if (esta) esta->linkDirectoAURL(url_externo);
+}
+
+void TaNuestraController::clickCerrarInter() {
+    if (webViewInter) {
+        engine().destroy(webViewInter->gameObject());
+        webViewInter = nullptr;
+        PubliController::publiController->InterstitialCerrado(red);
+    }
+    contenedor(kContenedorInter).setActive(false);
+}
+
+void TaNuestraController::clickCerrarIncentivado() {
+    if (incentivadoBloqueadoHasta > 0 || !webViewIncentivado) return;
+    engine().destroy(webViewIncentivado->gameObject());
+    webViewIncentivado = nullptr;
+    contenedor(kContenedorIncentivado).setActive(false);
+    PubliController::publiController->RecompensaIncentivado(red);
+}
+
+bool TaNuestraController::isIncentivadoOpen() const { return static_cast<bool>(webViewIncentivado); }
+
+void TaNuestraController::frame() {
+    if (engine().input().keyPressed("Escape")) {
+        clickCerrarInter();
+        clickCerrarIncentivado();
+    }
+    if (incentivadoBloqueadoHasta < 1) return;
+    const std::int64_t quedan = incentivadoBloqueadoHasta - ahora();
+    engine().log().debug("aaa: descontando=> " + std::to_string(quedan));
+    if (contadorIncentivadoTexto) contadorIncentivadoTexto->text = std::to_string(quedan);
+    if (quedan < 0) {
+        if (contador) contador->setActive(false);
+        incentivadoBloqueadoHasta = 0;
+        engine().log().debug("aaa: TIEMPO!!!! ");
+    }
+}
+
+// Pages --------------------------------------------------------------------------------
+
+web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const std::string& direccion,
+                                                     std::string incorporada) {
+    const int h = engine().device().screenHeight;
+    engine::GameObject* padre = pagina.banner ? nullptr : contenedor(pagina.contenedor).children().at(0).get();
+    engine::GameObject& objeto = engine().createObject("WebViewObject", padre);
+    // One unit nearer the viewer than the frame it sits in.
+    if (!pagina.banner) objeto.transform().localPosition.z = -1.0f;
+    auto& view = objeto.addComponent<web::WebViewObject>();
+    engine::Log& log = engine().log();
+    engine::Ref<web::WebViewObject> vista = &view;
+    view.init([&log, &pagina](const std::string& t) { log.debug(conValor(pagina.mensaje, t)); },
+              [this, &log, &pagina, vista, incorporada](const std::string& t) mutable {
+                  log.debug(conValor(pagina.error, t));
+                  // A default page the page server cannot give is shown from the app's own.
+                  if (!incorporada.empty() && vista) {
+                      cargarDireccion(*vista, incorporada + consulta(vista->url()));
+                      incorporada.clear();
+                  }
+              },
+              [&log, &pagina, vista](const std::string& t) {
+                  log.debug(conValor(pagina.cargada, t));
+                  if (vista) vista->evaluateJs(kSondaAgente);
+              });
+    if (pagina.banner)
+        view.setMargins(0, static_cast<int>(h * 0.93), 0, 0);
+    else
+        view.setMargins(0, h / 16, 0, 0);
+    if (!pagina.banner) ajustarBotonCerrar();
+    cargarDireccion(view, direccion);
+    this->*pagina.campo = &view;
+    view.setVisibility(true);
+    contenedor(pagina.contenedor).setActive(true);
+    return view;
+}
+
+void TaNuestraController::cargarDireccion(web::WebViewObject& view, const std::string& direccion) {
+    if (direccion.rfind("http", 0) == 0) return view.loadUrl(web::Address::encoded(direccion));
+    std::string error;
+    if (auto archivo = paginas().prepare(direccion, error))
+        view.loadUrl(*archivo);
+    else
+        engine().log().error("aaa TaNuestraController: " + error);
+}
+
+std::string TaNuestraController::paginaDelServidor(const std::string& ruta) const {
+    // Pages come over HTTPS only: a page in a view with a script bridge must not be open
+    // to whoever sits on the network.
+    std::string host = engine().settings().text("pages.host");
+    if (web::Address::hasScheme(host, "http")) host.replace(0, 4, "https");
+    return host + ruta;
+}
+
+// Campaigns ----------------------------------------------------------------------------
+
+void TaNuestraController::solicitarCampanyas() {
+    std::string direccion =
+        engine().settings().text("mediation.host") + "get_campanas_cliente?pais=" + pais() + "&idioma=" + idioma();
+    for (const std::string& categoria : categorias()) direccion += "&categorias[]=" + categoria;
+    direccion += "&plataforma=Android&user=" + engine().settings().text("mediation.user", "admin") +
+                 "&id=" + numeroApp() + "&version=" + versionApp();
+    engine().log().debug("aaa TaNuestraController-70: " + direccion);
+    web::HttpClient::of(engine()).get(web::Address::encoded(direccion), *this,
+                                      [this](const web::HttpResponse& r) { leerCampanyas(r); });
+}
+
+void TaNuestraController::leerCampanyas(const web::HttpResponse& respuesta) {
+    if (!respuesta.ok) {
+        engine().log().error("aaa TaNuestraController: no campaigns: " + respuesta.error);
+        return;
+    }
+    try {
+        const web::LenientJson documento = web::LenientJson::parse(respuesta.body);
+        campanyas = GetCampanyasFromJson(documento.root());
+    } catch (const std::exception& e) {
+        engine().log().error(std::string("aaa TaNuestraController: the campaign answer cannot be read: ") + e.what());
+        campanyas.reset();
+    }
+}
+
+std::optional<std::vector<std::optional<TaCampanya>>> TaNuestraController::GetCampanyasFromJson(
+    const std::optional<web::JsonValue>& root) {
+    if (!root || root->size() == 0) return std::nullopt;
+    const std::vector<web::JsonValue> entradas = root->list();
+    std::vector<std::optional<TaCampanya>> lista(entradas.size());
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        auto recursos = GetRecursosFromJson(entradas[i].find("recursos"));
+        if (!recursos) break;
+        lista[i].emplace(entradas[i].stringOr("_id", "0"), entradas[i].intOr("id_app", -1), std::move(*recursos));
+    }
+    return lista;
+}
+
+std::optional<std::vector<TaRecurso>> TaNuestraController::GetRecursosFromJson(
+    const std::optional<web::JsonValue>& node) {
+    if (!node || node->size() == 0) return std::nullopt;
+    std::vector<TaRecurso> recursos;
+    for (const web::JsonValue& r : node->list())
+        recursos.emplace_back(r.stringOr("id", ""), r.stringOr("url", ""), r.stringOr("tipo", ""),
+                              r.stringOr("plataforma", ""));
+    return recursos;
+}
+
+TaNuestraController::Eleccion TaNuestraController::recorrerCampanyas(
+    std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const) {
+    Eleccion e;
+    if (!campanyas) return e;
+    const int total = static_cast<int>(campanyas->size());
+    for (int intentos = 0; intentos <= total; ++intentos) {
+        const std::optional<TaCampanya>& campanya = campanyas->at(static_cast<std::size_t>(indiceCampanya));
+        if (!campanya) return e;
+        auto recurso = (*campanya.*tipo)(engine().random());
+        indiceCampanya = (indiceCampanya + 1) % total;
+        if (recurso) {
+            e.recurso = std::move(recurso);
+            e.campanya = campanya->id;
+            e.idApp = campanya->id_app;
+            return e;
+        }
+    }
+    return e;
+}
+
+int TaNuestraController::idAppEnPosicion() const {
+    if (!campanyas || indiceCampanya >= static_cast<int>(campanyas->size())) return -1;
+    const auto& campanya = campanyas->at(static_cast<std::size_t>(indiceCampanya));
+    return campanya ? campanya->id_app : -1;
+}
+
+std::string TaNuestraController::direccionRecurso(const Eleccion& e,
+                                                  const std::optional<std::string>& ubicacion) const {
+    std::string direccion = e.recurso->url;
+    direccion += direccion.find('?') != std::string::npos ? "&enviar_eventos=true" : "?enviar_eventos=true";
+    if (!ubicacion) return direccion;  // the tracking parameters cannot be built
+    return direccion + "&app_origen=" + numeroApp() + "&version_app=" + versionApp() +
+           "&app_destino=" + std::to_string(e.idApp) + "&id_ubicacion=" + *ubicacion + "&id_recurso=" + e.recurso->id +
+           "&id_campanya=" + e.campanya + "&idioma=" + idioma() + "&pais=" + pais() + "&plataforma=Android" +
+           "&id_dispositivo=" + idDispositivo();
+}
+
+std::string TaNuestraController::direccionPorDefecto(const char* pagina,
+                                                     const std::optional<std::string>& ubicacion) const {
+    return paginaDelServidor(pagina) + "?enviar_eventos=true&app_origen=" + numeroApp() +
+           "&version_app=" + versionApp() + "&app_destino=-1&id_ubicacion=" + ubicacion.value_or("") +
+           "&id_recurso=interPorDefecto&id_campanya=CampanyaPorDefecto&idioma=" + idioma() + "&pais=" + pais() +
+           "&plataforma=Android&id_dispositivo=" + idDispositivo();
+}
+
+// What the controller and the analytics start-up publish ---------------------------------
+
+std::string TaNuestraController::pais() const { return PubliController::pais; }
+
+std::string TaNuestraController::idioma() const { return PubliController::idioma; }
+
+std::vector<std::string> TaNuestraController::categorias() const {
+    const PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
+    return controller != nullptr ? controller->categories : std::vector<std::string>{};
+}
+
+std::optional<std::string> TaNuestraController::idUbicacion(Tipo tipo, int indice) const {
+    const std::vector<TaUbicacion>& tabla = tipo == Tipo::Banner  ? PubliController::ubicacionesBanners
+                                            : tipo == Tipo::Inter ? PubliController::ubicacionesInters
+                                                                  : PubliController::ubicacionesIncentivados;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= tabla.size()) return std::nullopt;
+    return tabla[static_cast<std::size_t>(indice)].id;
+}
+
+std::int64_t TaNuestraController::ahora() const {
+    PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
+    return controller != nullptr ? controller->Time_now() : engine().clock().nowWholeSeconds();
+}
+
+std::string TaNuestraController::numeroApp() const { return std::to_string(engine().settings().integer("app.number")); }
+
+std::string TaNuestraController::versionApp() const { return engine().settings().text("app.version"); }
+
+std::string TaNuestraController::idDispositivo() const { return ""; }
+
+BuiltInPages TaNuestraController::paginas() const {
+    const std::filesystem::path prefs = engine().prefs().file();
+    const std::filesystem::path datos =
+        prefs.empty() ? std::filesystem::temp_directory_path() / "ghostmaze-pages" : prefs.parent_path() / "pages";
+    return BuiltInPages(engine().content().dir() / "pages", datos);
+}
