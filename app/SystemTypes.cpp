@@ -7,8 +7,8 @@
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
-#include "progress/ProgressTypes.h"
 #include "platform/web/WebTypes.h"
+#include "progress/ProgressTypes.h"
 
 void registerSystemTypes(engine::TypeRegistry& registry) {
     controls::registerControlTypes(registry);
