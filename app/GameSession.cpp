@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/SystemTypes.h"
+#include "platform/android/JavaBridge.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/sdk/AppEvents.h"
@@ -24,6 +25,19 @@ void removePrefs(const std::filesystem::path& file, engine::Log& log) {
     }
 }
 
+// The Java bridge answers from the desktop's locale and an id kept beside the prefs; the
+// "device.*" settings override what they name.
+void setUpDeviceProfile(const GameSession::Config& config, const engine::BuildSettings& settings) {
+    android::JavaBridge::reset();
+    android::DeviceProfile& p = android::JavaBridge::profile();
+    if (!config.deviceLocale.empty()) p = android::DeviceProfile::fromLocale(config.deviceLocale);
+    if (!config.prefsFile.empty())
+        p.androidId = android::DeviceProfile::stableId(config.prefsFile.string() + ".android_id");
+    for (const auto& [key, field] : {std::pair{"device.country", &p.country}, std::pair{"device.language", &p.language},
+                                     std::pair{"device.displayLanguage", &p.displayLanguage}})
+        if (const std::string v = settings.text(key); !v.empty()) *field = v;
+}
+
 }  // namespace
 
 // The engine registers its own component types when it is made; the system's are added here.
@@ -41,6 +55,7 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
     registerSystemTypes(e.types());
     sdk::AppEvents::reset();
     resetClassWideState();
+    setUpDeviceProfile(config, e.settings());
     sdk::Sandbox::reset();
     for (const auto& problem : sdk::Sandbox::configure(e.settings())) e.log().error("sandbox SDKs: " + problem);
     // A manual clock from the real time on: frames move it, scripts can set it.

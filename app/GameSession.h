@@ -27,6 +27,9 @@ public:
         std::optional<std::uint64_t> seed;
         bool keepLog = false;             // debug lines stay on when the game switches them off
         std::ostream* logEcho = nullptr;  // where every log line is also written, if anywhere
+        // The desktop's locale ("es_ES.UTF-8") for the Java bridge's device profile; empty:
+        // the stand-in's own profile, the same on every machine (scripts, tests).
+        std::string deviceLocale;
     };
 
     explicit GameSession(const Config& config, engine::BuildSettings settings = {});

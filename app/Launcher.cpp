@@ -100,6 +100,10 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     engine::FileLock lock;
     if (!config.prefsFile.empty() && !lockPrefs(lock, config.prefsFile, error, err)) return refuse(err, error);
     StopSignal::install();
+    if (!options->headless) {
+        const char* locale = std::getenv("LANG");
+        config.deviceLocale = locale != nullptr ? locale : "";
+    }
     GameSession session(config, std::move(settings));
     if (const auto& refusal = session.engine().prefs().refusal(); !refusal.empty()) return refuse(err, refusal);
     const int code = play(session, *options, out, err);

@@ -28,11 +28,13 @@ std::string shown(const ScriptLine& line) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(GameSession& session, std::ostream& out, std::ostream& err)
-    : context_(session, out), actions_(context_), reports_(context_), sdk_(context_), web_(context_), err_(err) {
+    : context_(session, out), actions_(context_), reports_(context_), sdk_(context_), web_(context_), ads_(context_),
+      err_(err) {
     actions_.addTo(table_);
     reports_.addTo(table_);
     sdk_.addTo(table_);
     web_.addTo(table_);
+    ads_.addTo(table_);
 }
 
 int ScriptDriver::runFile(const std::filesystem::path& file) {

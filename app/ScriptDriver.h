@@ -11,6 +11,7 @@
 #include "app/ReportCommands.h"
 #include "app/ScriptContext.h"
 #include "app/ScriptParser.h"
+#include "app/AdCommands.h"
 #include "app/SdkCommands.h"
 #include "app/WebCommands.h"
 
@@ -47,6 +48,7 @@ private:
     ReportCommands reports_;
     SdkCommands sdk_;
     WebCommands web_;
+    AdCommands ads_;
     CommandTable table_;
     std::ostream& err_;
 };

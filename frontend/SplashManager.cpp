@@ -1,5 +1,6 @@
 #include "frontend/SplashManager.h"
 
+#include "ads/mediation/PubliController.h"
 #include "ads/networks/TaNuestraController.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
@@ -25,16 +26,22 @@ void SplashManager::describe(engine::TypeBuilder<SplashManager>& t) {
         .entry("openSettings", &SplashManager::openSettings)
         .entry("OnShare", &SplashManager::OnShare)
         .entry("OnRate", &SplashManager::OnRate)
-        .entry("OnPrivacyPolicy", &SplashManager::OnPrivacyPolicy);
+        .entry("OnPrivacyPolicy", &SplashManager::OnPrivacyPolicy)
+        .entry("showMasApps", &SplashManager::showMasApps);
 }
 
 void SplashManager::started() {
     SoundManager::Instance->PlayBackgroundMusic();
+    if (PubliController* ads = PubliController::publiController.get()) ads->cargarIncentivado();
     auto& prefs = engine().prefs();
     if (prefs.getInt(PrefKeys::kTutorialOn) != 0) return;
     panelTutorial->setActive(true);
     prefs.setInt(PrefKeys::kTutorialOn, 1);
     prefs.flush();
+}
+
+void SplashManager::showMasApps() {
+    if (PubliController* ads = PubliController::publiController.get()) ads->ClickMoreApps(1);
 }
 
 void SplashManager::StartGame() { SceneNavigator::instance->goToScene("NewGame"); }

@@ -22,6 +22,8 @@ public:
     void OnRate();
     // The privacy policy (the setting "app.privacyUrl") in the in-house network's web view.
     void OnPrivacyPolicy();
+    // The more-apps interstitial: it does not delay the next paced one.
+    void showMasApps();
 
     static void describe(engine::TypeBuilder<SplashManager>& t);
 

@@ -75,6 +75,9 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .entry("resumeGame", &GameManager::resumeGame)
         .entry("ReloadLevel", &GameManager::ReloadLevel)
         .entry("NextLeve", &GameManager::NextLeve)
+        .entry("skipLevel", &GameManager::skipLevel)
+        .entry("showIncentivatedAd", &GameManager::showIncentivatedAd)
+        .entry("MultiplyMoney", &GameManager::MultiplyMoney)
         .entry("GoHome", &GameManager::GoHome)
         .entry("goToRuleta", &GameManager::goToRuleta)
         .entry("gameOver", &GameManager::gameOver)
@@ -499,3 +502,31 @@ void GameManager::setFlag(const char* key, int value) {
 }
 
 void GameManager::addToSaved(const char* key, long long amount) { SavedCount::add(engine().prefs(), key, amount); }
+// Ad paths -------------------------------------------------------------------
+
+namespace {
+
+void askForRewardedVideo(engine::Engine& engine) {
+    if (PubliController* ads = PubliController::publiController.get())
+        ads->mostrarIncentivado(0);
+    else
+        engine.log().warning("GameManager: no mediation controller to ask for a rewarded video");
+}
+
+}  // namespace
+
+// The level is skipped only when the reward arrives.
+void GameManager::skipLevel() {
+    pauseGame();
+    actionAdPressed = Action_Type::NULL_;
+    askForRewardedVideo(engine());
+    MyAnalytic::EventLevelSkip(levelNumber());
+}
+
+void GameManager::showIncentivatedAd() { askForRewardedVideo(engine()); }
+
+void GameManager::MultiplyMoney() {
+    actionAdPressed = Action_Type::MONEY;
+    askForRewardedVideo(engine());
+    MyAnalytic::EventMultiplyMoneyPressed(levelNumber());
+}

@@ -71,6 +71,10 @@ public:
     void resumeGame();
     void ReloadLevel();
     void NextLeve();
+    // The ad paths: skip the failed level, watch the help's video, multiply the reward.
+    void skipLevel();
+    void showIncentivatedAd();
+    void MultiplyMoney();
     // The home control of the pause, completed and failed panels.
     void GoHome();
     void goToRuleta();

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "SampleBackend.h"
+#include "platform/web/HttpClient.h"
+
+namespace {
+
+using web::HttpClient;
+using web::HttpOptions;
+using web::HttpResponse;
+
+// The real backend over HTTPS on a free loopback port, with its certificate in a
+// throw-away folder.
+class SampleBackendTest : public ::testing::Test {
+protected:
+    SampleBackendTest() {
+        std::random_device rd;
+        state_ = std::filesystem::temp_directory_path() / ("gm-backend-" + std::to_string(rd()));
+        SampleBackend::Options o;
+        o.dataDir = std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data";
+        o.stateDir = state_;
+        backend_ = std::make_unique<SampleBackend>(o);
+        std::string error;
+        EXPECT_TRUE(backend_->bind(error)) << error;
+        thread_ = std::thread([this] { backend_->serve(); });
+        // stop() before the loop runs would leave it waiting for ever.
+        while (!backend_->running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SampleBackendTest() override {
+        backend_->stop();
+        thread_.join();
+        std::error_code ec;
+        std::filesystem::remove_all(state_, ec);
+    }
+
+    std::optional<HttpResponse> fetch(const std::string& path, bool trustBackend = true) {
+        HttpOptions options;
+        if (trustBackend) options.caFile = backend_->caFile().string();
+        HttpClient client(options);
+        std::optional<HttpResponse> got;
+        client.get(backend_->baseUrl() + path, [&](const HttpResponse& r) { got = r; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!got && std::chrono::steady_clock::now() < end) {
+            client.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return got;
+    }
+
+    std::filesystem::path state_;
+    std::unique_ptr<SampleBackend> backend_;
+    std::thread thread_;
+};
+
+TEST_F(SampleBackendTest, ServesTheConfigurationOverHttpsToClientsThatTrustIt) {
+    const auto r = fetch("get_app_cliente?id=1&version=1.0.0&user=admin");
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(r->body.starts_with("[{")) << r->body;
+    EXPECT_TRUE(r->body.ends_with("}\n]")) << r->body;
+
+    const auto untrusted = fetch("get_app_cliente?id=1", false);
+    ASSERT_TRUE(untrusted);
+    EXPECT_FALSE(untrusted->ok);
+    EXPECT_NE(untrusted->error.find("certificate"), std::string::npos) << untrusted->error;
+}
+
+TEST_F(SampleBackendTest, FiltersCampaignsAndGivesCreativesItsOwnAddress) {
+    const auto spain = fetch("get_campanas_cliente?pais=ES&idioma=es&categorias[]=kids&plataforma=Android");
+    ASSERT_TRUE(spain && spain->ok);
+    EXPECT_NE(spain->body.find("c-sticker-zoo"), std::string::npos);
+    EXPECT_NE(spain->body.find("c-ghost-race"), std::string::npos);
+    EXPECT_NE(spain->body.find(backend_->baseUrl() + "creatives/race_inter.html"), std::string::npos);
+
+    const auto us = fetch("get_campanas_cliente?pais=US&idioma=en&categorias[]=sports");
+    ASSERT_TRUE(us && us->ok);
+    EXPECT_EQ(us->body, "[]");
+}
+
+TEST_F(SampleBackendTest, ServesPagesAndRefusesPathsOutsideItsFolder) {
+    const auto page = fetch("qorv/htmls/blueorchard_gdpr.html");
+    ASSERT_TRUE(page && page->ok);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("Blue Orchard"), std::string::npos);
+
+    for (const char* path : {"../get_app_cliente.json", "%2e%2e/%2e%2e/CMakeLists.txt", "publi/../../campanas.json"}) {
+        const auto r = fetch(path);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(!r->ok || r->status >= 400) << path << " gave " << r->status;
+        EXPECT_EQ(r->body.find("ubicaciones"), std::string::npos) << path;
+    }
+}
+
+}  // namespace

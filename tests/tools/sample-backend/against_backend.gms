@@ -1,0 +1,22 @@
+# The ad library against the real sample backend: run by against_backend.sh, which starts
+# the backend and points the game at it.
+start
+frames 1
+http wait
+seconds 1
+expect log "aaa PubliController-1: Start()"
+expect log "aaa PubliController: Configuración leída: 4 ubicaciones"
+expect log "aaa PubliController: Ubicación aplicada: Interstitial-2 (Interstitial)"
+print ads waterfalls
+print ads pacing
+expect scene Splash
+print log
+load NewGame
+frames 2
+expect log "aaa11: Cargando Inter 0"
+expect log "No hay controlador para la red Admob"
+print log
+call "Game Manager" GameManager.showIncentivatedAd
+expect log "aaa: Mostrando Incentivado 0"
+expect log "aaa: No hay controlador para la red Admob"
+expect event SHOW_INCENTIVADO

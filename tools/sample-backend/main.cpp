@@ -1,0 +1,59 @@
+// The sample backend: sample-backend [--data DIR] [--state DIR] [--port N] [--http]
+// Prints the address it serves on its first line of output and runs until SIGINT/SIGTERM.
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "SampleBackend.h"
+
+int main(int argc, char** argv) {
+    SampleBackend::Options options;
+    options.dataDir = std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data";
+    options.stateDir = "sample-backend-state";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--data" && hasValue)
+            options.dataDir = argv[++i];
+        else if (arg == "--state" && hasValue)
+            options.stateDir = argv[++i];
+        else if (arg == "--port" && hasValue)
+            options.port = std::stoi(argv[++i]);
+        else if (arg == "--http")
+            options.plainHttp = true;
+        else {
+            std::cerr << "usage: sample-backend [--data DIR] [--state DIR] [--port N] [--http]\n";
+            return 2;
+        }
+    }
+    // Signals are taken by one thread that stops the server; the others never see them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    SampleBackend backend(options);
+    std::string error;
+    if (!backend.bind(error)) {
+        std::cerr << "sample-backend: " << error << '\n';
+        return 1;
+    }
+    std::cout << "sample-backend: serving " << backend.baseUrl();
+    if (!options.plainHttp) std::cout << " (CA file " << std::filesystem::absolute(backend.caFile()).string() << ")";
+    std::cout << std::endl;
+    std::atomic<bool> signalled{false};
+    std::thread watcher([&] {
+        int got = 0;
+        sigwait(&signals, &got);
+        signalled = true;
+        backend.stop();
+    });
+    backend.serve();
+    // serve() also ends when the socket fails; let the watcher go in that case too.
+    if (!signalled) pthread_kill(watcher.native_handle(), SIGTERM);
+    watcher.join();
+    return 0;
+}
