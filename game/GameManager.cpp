@@ -450,14 +450,7 @@ void GameManager::subscribeToAds() {
         *this, [this](engine::Component* sender, const InterstitialEventArgs& args) { interCerrado(sender, args); });
 }
 
-void GameManager::unsubscribeFromAds() {
-    PubliController* ads = PubliController::publiController.get();
-    if (ads == nullptr) return;
-    ads->OnIncentivadoCargado.remove(*this);
-    ads->DarRecompensaIncentivado.remove(*this);
-    ads->OnInterstitialOpened.remove(*this);
-    ads->OnInterstitialClosed.remove(*this);
-}
+void GameManager::unsubscribeFromAds() { PubliController::unsubscribe(*this); }
 
 void GameManager::activarBotonRecomensa(engine::Component* /*sender*/, const IncentivadoEventArgs& args) {
     engine().log().debug("aaa Coinscontroller-24: activarBotonRecompensa(): " + args.Red);

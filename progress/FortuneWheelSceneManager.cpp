@@ -164,11 +164,4 @@ void FortuneWheelSceneManager::subscribeToAds() {
         *this, [this](engine::Component* sender, const InterstitialEventArgs& args) { interCerrado(sender, args); });
 }
 
-void FortuneWheelSceneManager::unsubscribeFromAds() {
-    PubliController* ads = PubliController::publiController.get();
-    if (ads == nullptr) return;
-    ads->OnIncentivadoCargado.remove(*this);
-    ads->DarRecompensaIncentivado.remove(*this);
-    ads->OnInterstitialOpened.remove(*this);
-    ads->OnInterstitialClosed.remove(*this);
-}
+void FortuneWheelSceneManager::unsubscribeFromAds() { PubliController::unsubscribe(*this); }

@@ -32,14 +32,7 @@ void CoinsController::started() {
     ads->OnInterstitialClosed.add(*this, [this](Component* s, const InterstitialEventArgs& a) { interCerrado(s, a); });
 }
 
-void CoinsController::destroyed() {
-    PubliController* ads = PubliController::publiController.get();
-    if (ads == nullptr) return;
-    ads->OnIncentivadoCargado.remove(*this);
-    ads->DarRecompensaIncentivado.remove(*this);
-    ads->OnInterstitialOpened.remove(*this);
-    ads->OnInterstitialClosed.remove(*this);
-}
+void CoinsController::destroyed() { PubliController::unsubscribe(*this); }
 
 void CoinsController::activarBotonRecomensa(engine::Component* /*sender*/, const IncentivadoEventArgs& args) {
     engine().log().debug("aaa Coinscontroller-24: activarBotonRecompensa(): " + args.Red);

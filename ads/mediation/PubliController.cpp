@@ -559,3 +559,12 @@ void PubliController::raiseGuarded(AdEvent<InterstitialEventArgs>& event, const 
         // Dropped by design: the report returns normally to the adapter.
     }
 }
+
+void PubliController::unsubscribe(engine::Component& subscriber) {
+    PubliController* ads = publiController.get();
+    if (ads == nullptr) return;
+    ads->OnIncentivadoCargado.remove(subscriber);
+    ads->DarRecompensaIncentivado.remove(subscriber);
+    ads->OnInterstitialOpened.remove(subscriber);
+    ads->OnInterstitialClosed.remove(subscriber);
+}

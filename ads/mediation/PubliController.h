@@ -75,6 +75,9 @@ public:
     AdEvent<InterstitialEventArgs> OnInterstitialOpened;
     // The interstitial (or the page shown in its place) is gone: the game may resume.
     AdEvent<InterstitialEventArgs> OnInterstitialClosed;
+    // Ends every subscription `subscriber` holds on the live controller's four events
+    // (nothing when there is no controller); a screen calls it when it is destroyed.
+    static void unsubscribe(engine::Component& subscriber);
 
     // The last announcement of a loaded rewarded ad, kept to announce it again later.
     IncentivadoEventArgs iea;
