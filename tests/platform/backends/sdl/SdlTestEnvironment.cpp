@@ -18,3 +18,8 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SdlTest
 // SDL's session-bus connection stays open until exit by design (closing it would break
 // other users of the bus in the process).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+// The window tests play the game with its desktop web view, whose GTK and WebKit threads
+// keep process-wide caches and make the leak checker's stop-the-world step crash at exit.
+// The game's own code is leak-checked by the other test programs and the scenarios.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
