@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <random>
 #include <string>
 #include <thread>
@@ -79,9 +81,40 @@ TEST_F(SampleBackendTest, FiltersCampaignsAndGivesCreativesItsOwnAddress) {
     EXPECT_NE(spain->body.find("c-ghost-race"), std::string::npos);
     EXPECT_NE(spain->body.find(backend_->baseUrl() + "creatives/race_inter.html"), std::string::npos);
 
+    EXPECT_EQ(spain->body.find("c-star-puzzle"), std::string::npos) << "an English-only campaign in Spanish";
+
     const auto us = fetch("get_campanas_cliente?pais=US&idioma=en&categorias[]=sports");
     ASSERT_TRUE(us && us->ok);
     EXPECT_EQ(us->body, "[]");
+}
+
+// Every creative of every campaign, and every policy page the game links to, is there; the
+// creatives speak to the app through its message function and offer a close control.
+TEST_F(SampleBackendTest, EveryCampaignCreativeAndPolicyPageIsServed) {
+    const auto all = fetch("get_campanas_cliente?plataforma=Android");
+    ASSERT_TRUE(all && all->ok);
+    const auto campaigns = nlohmann::json::parse(all->body);
+    ASSERT_GE(campaigns.size(), 2u);
+    std::set<std::string> kinds;
+    for (const auto& c : campaigns)
+        for (const auto& r : c.at("recursos")) {
+            kinds.insert(r.at("tipo").get<std::string>());
+            const std::string url = r.at("url");
+            ASSERT_TRUE(url.starts_with(backend_->baseUrl())) << url;
+            const auto page = fetch(url.substr(backend_->baseUrl().size()));
+            ASSERT_TRUE(page && page->ok && page->status == 200) << url;
+            EXPECT_NE(page->body.find("Unity.call("), std::string::npos) << url;
+            EXPECT_NE(page->body.find("id=\"close\""), std::string::npos) << url;
+        }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Banner", "Interstitial", "Incentivado"}));
+
+    for (const char* policy : {"qorv/htmls/ghostmaze_privacy.html", "qorv/htmls/admob_gdpr.html",
+                               "qorv/htmls/unity_gdpr.html", "qorv/htmls/blueorchard_gdpr.html"}) {
+        const auto page = fetch(policy);
+        ASSERT_TRUE(page && page->ok) << policy;
+        EXPECT_EQ(page->status, 200) << policy;
+        EXPECT_NE(page->body.find("<section lang=\"es\""), std::string::npos) << policy;
+    }
 }
 
 TEST_F(SampleBackendTest, ServesPagesAndRefusesPathsOutsideItsFolder) {
