@@ -8,6 +8,7 @@
 #include "app/StopSignal.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/backends/webkit/WebKitViewHost.h"
+#include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -40,6 +41,10 @@ void WindowPlay::openWebViews() {
         session_.engine().log().warning("web pages are not shown in the window: " + error);
         return;
     }
+    // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
+    if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
+        if (!webViews_->trustCertificateFile(ca, error))
+            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + error);
     webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
     web::WebViews::of(session_.engine()).setHost(webViews_.get());
 }

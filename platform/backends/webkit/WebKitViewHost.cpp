@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <string>
 
 #include "WebKitView.h"
 #include "platform/engine/Log.h"
@@ -61,8 +62,16 @@ bool WebKitViewHost::trustCertificateFile(const std::string& file, std::string& 
 
 bool WebKitViewHost::allowIfTrusted(GTlsCertificate* certificate, const std::string& host) {
     if (trusted_ == nullptr || certificate == nullptr || host.empty()) return false;
-    const bool same = g_tls_certificate_is_same(certificate, trusted_) != FALSE;
-    if (!same && g_tls_certificate_verify(certificate, nullptr, trusted_) != 0) return false;
+    // Signed by the trusted certificate (or that certificate itself), in date, and made out
+    // to the host the page came from: anything else stays refused.
+    GSocketConnectable* identity = g_network_address_new(host.c_str(), 0);
+    const GTlsCertificateFlags problems = g_tls_certificate_verify(certificate, identity, trusted_);
+    g_object_unref(identity);
+    if (problems != 0) {
+        log_.warning("web view: the certificate of " + host + " is not trusted (flags " +
+                     std::to_string(static_cast<int>(problems)) + ")");
+        return false;
+    }
     webkit_web_context_allow_tls_certificate_for_host(context_, certificate, host.c_str());
     return true;
 }

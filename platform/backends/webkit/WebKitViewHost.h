@@ -46,8 +46,8 @@ public:
     // For the views.
     WebKitWebContext* context() const { return context_; }
     engine::Log& log() const { return log_; }
-    // Whether a certificate a page was refused for is the trusted one or signed by it;
-    // if so it is allowed for that host from now on.
+    // Whether a certificate a page was refused for is the trusted one or signed by it, and
+    // made out to `host`; if so it is allowed for that host from now on.
     bool allowIfTrusted(GTlsCertificate* certificate, const std::string& host);
     void enlist(WebKitView& view);
     void dismiss(WebKitView& view);

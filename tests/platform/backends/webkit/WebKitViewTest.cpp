@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "SampleBackend.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/backends/webkit/WebKitViewHost.h"
@@ -66,6 +68,28 @@ public:
 private:
     httplib::Server server_;
     int port_ = 0;
+    std::thread thread_;
+};
+
+// The sample backend over HTTPS on a free loopback port, its certificate in the test's folder.
+class BackendServer {
+public:
+    explicit BackendServer(const std::filesystem::path& state)
+        : backend_({std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data", state, false, 0}) {
+        std::string error;
+        if (!backend_.bind(error)) throw std::runtime_error(error);
+        thread_ = std::thread([this] { backend_.serve(); });
+        while (!backend_.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~BackendServer() {
+        backend_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return backend_.baseUrl() + path; }
+    std::string caFile() const { return backend_.caFile().string(); }
+
+private:
+    SampleBackend backend_;
     std::thread thread_;
 };
 
@@ -174,6 +198,52 @@ TEST_F(WebKitViewTest, APageFromALocalServerShowsOverTheGameAndSpeaksThroughItsM
     // The game shows in the margin above the page; the page fills the rest.
     EXPECT_FALSE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y) + strip / 2), {32, 192, 64, 255}, 40));
     EXPECT_TRUE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y + area.h * 0.75f)), {32, 192, 64, 255}, 40));
+}
+
+TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpeaksToTheGame) {
+    BackendServer backend(dir_ / "backend");
+    std::string error;
+    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    openPage(backend.url("creatives/race_inter.html?enviar_eventos=true"));
+
+    ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
+    EXPECT_TRUE(heardStarting("message shown r-race-inter"));
+    EXPECT_TRUE(heardStarting("loaded " + backend.url("creatives/race_inter.html")));
+    EXPECT_FALSE(heardStarting("error "));
+    playUntil([] { return false; }, 1.0);
+
+    const auto on = window_->windowOnScreen();
+    const auto file = (dir_ / "backend-page-over-game.png").string();
+    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
+        << error;
+    Screenshot::keep(file, "WebKitViewTest.backend-page-over-game");
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    const auto area = window_->playArea().area;
+    const int x = static_cast<int>(area.x + area.w / 2);
+    // The game's magenta in the margin; below it the creative's warm orange, not the game.
+    EXPECT_TRUE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y) + engine_->device().screenHeight / 64),
+                                 {191, 51, 140, 255}, 40));
+    const auto page = shot.pixel(static_cast<int>(area.x + area.w * 0.1f), static_cast<int>(area.y + area.h * 0.5f));
+    EXPECT_GT(page.r, 180) << page.r << "," << page.g << "," << page.b;
+    EXPECT_LT(page.b, 140) << page.r << "," << page.g << "," << page.b;
+    EXPECT_GT(page.g, 80) << page.r << "," << page.g << "," << page.b;
+}
+
+TEST_F(WebKitViewTest, AnHttpsPageIsRefusedWithoutTheCertificateAndTheCertificateServesItsOwnHostOnly) {
+    BackendServer backend(dir_ / "backend");
+    openPage(backend.url("creatives/race_inter.html"));
+    ASSERT_TRUE(playUntil([&] { return heardStarting("error "); })) << ::testing::PrintToString(heard);
+    EXPECT_FALSE(heardStarting("message shown"));
+    EXPECT_FALSE(heardStarting("loaded "));
+
+    std::string error;
+    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    GTlsCertificate* certificate = g_tls_certificate_new_from_file(backend.caFile().c_str(), nullptr);
+    ASSERT_NE(certificate, nullptr);
+    EXPECT_FALSE(host_->allowIfTrusted(certificate, "ads.example.org"));
+    EXPECT_TRUE(host_->allowIfTrusted(certificate, "127.0.0.1"));
+    g_object_unref(certificate);
 }
 
 TEST_F(WebKitViewTest, APageCannotLeaveForAnAddressThatIsNotAWebPage) {
