@@ -21,9 +21,10 @@ std::vector<sdk::SdkCall> callsOf(const std::string& network, bool take) {
 void SdkCommands::addTo(CommandTable& t) {
     t.add("sdk admob", "FORMAT SETTING [VALUE]", [this](const Args& a) { steer("admob", a); });
     t.add("sdk unity", "PLACEMENT SETTING [VALUE]", [this](const Args& a) { steer("unity", a); });
+    t.add("sdk appevents", "init|screen SETTING [VALUE]", [this](const Args& a) { steer("appevents", a); });
     t.add("sdk answer", "close|skip|earn|fail", [this](const Args& a) { answer(a); });
-    t.add("print sdk", "admob|unity", [this](const Args& a) { print(a); });
-    t.add("expect sdk", "admob|unity CALL", [this](const Args& a) { expect(a); });
+    t.add("print sdk", "admob|unity|appevents", [this](const Args& a) { print(a); });
+    t.add("expect sdk", "admob|unity|appevents CALL", [this](const Args& a) { expect(a); });
 }
 
 void SdkCommands::steer(const char* network, const Args& a) {

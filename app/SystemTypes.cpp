@@ -4,6 +4,8 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/NetworkTypes.h"
 #include "ads/networks/TaNuestraController.h"
+#include "consent/ConsentTypes.h"
+#include "consent/TaAnaliticaController.h"
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
@@ -16,6 +18,7 @@ void registerSystemTypes(engine::TypeRegistry& registry) {
     registerGameTypes(registry);
     registerMediationTypes(registry);
     registerNetworkTypes(registry);
+    registerConsentTypes(registry);
     registerFrontendTypes(registry);
     registerProgressTypes(registry);
 }
@@ -23,4 +26,5 @@ void registerSystemTypes(engine::TypeRegistry& registry) {
 void resetClassWideState() {
     PubliController::resetClassState();
     TaNuestraController::resetClassState();
+    TaAnaliticaController::resetClassState();
 }

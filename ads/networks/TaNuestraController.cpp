@@ -6,6 +6,7 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaUbicacion.h"
 #include "ads/networks/BuiltInPages.h"
+#include "consent/TaAnaliticaController.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/ContentLibrary.h"
@@ -429,7 +430,7 @@ std::string TaNuestraController::numeroApp() const { return std::to_string(engin
 
 std::string TaNuestraController::versionApp() const { return engine().settings().text("app.version"); }
 
-std::string TaNuestraController::idDispositivo() const { return ""; }
+std::string TaNuestraController::idDispositivo() const { return TaAnaliticaController::id_telefono; }
 
 BuiltInPages TaNuestraController::paginas() const {
     const std::filesystem::path prefs = engine().prefs().file();

@@ -1,6 +1,11 @@
 #include "AppEvents.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <optional>
+
+#include "CallLog.h"
 
 namespace sdk {
 
@@ -8,13 +13,87 @@ namespace {
 struct State {
     std::vector<std::string> events;
     std::filesystem::path file;
+    CallLog calls;
+    bool initialized = false;
+    bool initFails = false;
+    double initDelay = 0.0;
+    double now = 0.0;
+    // When the running initialisation ends; none when none runs.
+    std::optional<double> initEndsAt;
+    AppEvents::InitDelegate onInitComplete;
+    AppEvents::HideUnityDelegate onHideUnity;
 };
 
 State& state() {
     static State s;
     return s;
 }
+
+constexpr double kMaxDelaySeconds = 3600.0;
+
+bool steerInit(State& s, std::string_view setting, std::string_view value, std::string& error) {
+    if ((setting == "succeed" || setting == "fail") && value.empty()) {
+        s.initFails = setting == "fail";
+        return true;
+    }
+    if (setting == "delay") {
+        double seconds = -1.0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+        if (ec == std::errc() && end == value.data() + value.size() && std::isfinite(seconds) && seconds >= 0.0 &&
+            seconds <= kMaxDelaySeconds) {
+            s.initDelay = seconds;
+            return true;
+        }
+        error = "delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"";
+        return false;
+    }
+    error = "appevents init takes succeed, fail or delay SECONDS, not \"" + std::string(setting) + "\"";
+    return false;
+}
+
 }  // namespace
+
+bool AppEvents::IsInitialized() { return state().initialized; }
+
+void AppEvents::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
+    State& s = state();
+    s.calls.record({"init", "", {}});
+    if (s.initEndsAt) return;
+    s.onInitComplete = std::move(onInitComplete);
+    s.onHideUnity = std::move(onHideUnity);
+    s.initEndsAt = s.now + s.initDelay;
+}
+
+void AppEvents::ActivateApp() { state().calls.record({"activateApp", "", {}}); }
+
+void AppEvents::advanceTo(double now) {
+    State& s = state();
+    s.now = now;
+    // The host advances before the frame runs, so even a delay of 0 ends a frame later.
+    if (!s.initEndsAt || now < *s.initEndsAt) return;
+    s.initEndsAt.reset();
+    if (!s.initFails) s.initialized = true;
+    // Copied: the callback may start another initialisation.
+    const InitDelegate done = s.onInitComplete;
+    if (done) done();
+}
+
+bool AppEvents::steer(std::string_view subject, std::string_view setting, std::string_view value, std::string& error) {
+    State& s = state();
+    if (subject == "init") return steerInit(s, setting, value, error);
+    if (subject == "screen" && (setting == "cover" || setting == "uncover") && value.empty()) {
+        // Copied: the callback may reset the SDK.
+        const HideUnityDelegate hide = s.onHideUnity;
+        if (hide) hide(setting == "uncover");
+        return true;
+    }
+    if (subject == "screen") {
+        error = "appevents screen takes cover or uncover, not \"" + std::string(setting) + "\"";
+        return false;
+    }
+    error = "appevents is steered by init or screen, not \"" + std::string(subject) + "\"";
+    return false;
+}
 
 void AppEvents::logAppEvent(std::string_view name) {
     State& s = state();
@@ -35,8 +114,24 @@ std::vector<std::string> AppEvents::take() {
 
 const std::vector<std::string>& AppEvents::pending() { return state().events; }
 
+std::vector<SdkCall> AppEvents::takeCalls() { return state().calls.take(); }
+
+std::vector<SdkCall> AppEvents::calls() { return state().calls.all(); }
+
 void AppEvents::setEventFile(std::filesystem::path file) { state().file = std::move(file); }
 
-void AppEvents::reset() { state() = State{}; }
+void AppEvents::reset() {
+    State& s = state();
+    s.events.clear();
+    s.file.clear();
+    s.calls.take();
+    s.initialized = false;
+    s.initFails = false;
+    s.initDelay = 0.0;
+    s.now = 0.0;
+    s.initEndsAt.reset();
+    s.onInitComplete = nullptr;
+    s.onHideUnity = nullptr;
+}
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #include "Sandbox.h"
 
 #include "AdmobSandbox.h"
+#include "AppEvents.h"
 #include "TestAdScreen.h"
 #include "UnityAdsSandbox.h"
 #include "platform/engine/BuildSettings.h"
@@ -10,8 +11,27 @@ namespace sdk {
 namespace {
 constexpr std::string_view kPrefix = "sandbox.";
 
+constexpr std::string_view kAppEvents = "appevents";
+
 std::string unknownNetwork(std::string_view network) {
-    return "the sandbox networks are admob and unity, not \"" + std::string(network) + "\"";
+    return "the sandbox SDKs are admob, unity and appevents, not \"" + std::string(network) + "\"";
+}
+
+// Settings separated by ";", each a word and an optional value ("fail; delay 2").
+bool steerAppEvents(std::string_view subject, std::string_view text, std::string& error) {
+    while (!text.empty()) {
+        const auto end = text.find(';');
+        std::string_view item = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        if (item.empty()) continue;
+        const auto blank = item.find(' ');
+        const std::string_view setting = item.substr(0, blank);
+        const std::string_view value = blank == std::string_view::npos ? std::string_view() : item.substr(blank + 1);
+        if (!sdk::AppEvents::steer(subject, setting, value, error)) return false;
+    }
+    return true;
 }
 
 AdSteering* steeringOf(std::string_view network, std::string_view format, std::string& error) {
@@ -51,6 +71,7 @@ double& clock() {
 void Sandbox::advance(double seconds) {
     if (seconds > 0.0) clock() += seconds;
     TestAdScreen::instance().setNow(clock());
+    AppEvents::advanceTo(clock());
     admob::AdmobSandbox::instance().worker().advanceTo(clock());
     unityads::UnityAdsSandbox::instance().advanceTo(clock());
 }
@@ -59,6 +80,7 @@ double Sandbox::now() { return clock(); }
 
 bool Sandbox::steer(std::string_view network, std::string_view format, std::string_view setting, std::string_view value,
                     std::string& error) {
+    if (network == kAppEvents) return AppEvents::steer(format, setting, value, error);
     AdSteering* steering = steeringOf(network, format, error);
     return steering != nullptr && steering->apply(setting, value, error);
 }
@@ -70,6 +92,13 @@ std::vector<std::string> Sandbox::configure(const engine::BuildSettings& setting
         const std::string_view rest = std::string_view(key).substr(kPrefix.size());
         const auto dot = rest.find('.');
         std::string error;
+        if (rest.substr(0, dot) == kAppEvents) {
+            if (rest != "appevents.init")
+                problems.push_back("setting " + key + ": the app-events SDK is steered by sandbox.appevents.init only");
+            else if (!steerAppEvents("init", settings.text(key), error))
+                problems.push_back("setting " + key + ": " + error);
+            continue;
+        }
         AdSteering* steering =
             dot == std::string_view::npos ? nullptr : steeringOf(rest.substr(0, dot), rest.substr(dot + 1), error);
         if (steering == nullptr || !steering->parse(settings.text(key), error))
@@ -79,11 +108,13 @@ std::vector<std::string> Sandbox::configure(const engine::BuildSettings& setting
 }
 
 std::vector<SdkCall> Sandbox::takeCalls(std::string_view network, std::string& error) {
+    if (network == kAppEvents) return AppEvents::takeCalls();
     CallLog* log = callLogOf(network, error);
     return log != nullptr ? log->take() : std::vector<SdkCall>{};
 }
 
 std::vector<SdkCall> Sandbox::calls(std::string_view network, std::string& error) {
+    if (network == kAppEvents) return AppEvents::calls();
     CallLog* log = callLogOf(network, error);
     return log != nullptr ? log->all() : std::vector<SdkCall>{};
 }
@@ -92,6 +123,7 @@ void Sandbox::reset() {
     admob::AdmobSandbox::instance().reset();
     unityads::UnityAdsSandbox::instance().reset();
     TestAdScreen::instance().reset();
+    AppEvents::reset();
     clock() = 0.0;
 }
 

@@ -12,7 +12,7 @@ class BuildSettings;
 
 namespace sdk {
 
-// The host's side of the sandbox SDKs (AdMob, Unity Ads): one clock moved once a frame,
+// The host's side of the sandbox SDKs (AdMob, Unity Ads, app events): one clock moved once a frame,
 // steering by network and format, the calls they received, and a fresh start.
 class Sandbox {
 public:
@@ -21,12 +21,13 @@ public:
     static void advance(double seconds);
     static double now();
 
-    // `network` "admob" or "unity"; `format` an AdMob format (banner, interstitial,
-    // rewarded) or a Unity Ads placement ("banner", "video", "rewardedVideo").
+    // `network` "admob", "unity" or "appevents"; `format` an AdMob format (banner,
+    // interstitial, rewarded), a Unity Ads placement ("banner", "video", "rewardedVideo")
+    // or what of the app-events SDK is steered ("init", "screen").
     static bool steer(std::string_view network, std::string_view format, std::string_view setting,
                       std::string_view value, std::string& error);
-    // Every "sandbox.admob.FORMAT" and "sandbox.unity.PLACEMENT" setting, each a steering
-    // text ("nofill; delay 2"). Returns the problems found; the good settings apply.
+    // Every "sandbox.admob.FORMAT", "sandbox.unity.PLACEMENT" and "sandbox.appevents.init"
+    // setting, each a steering text ("nofill; delay 2", "fail"). Returns the problems found; the good settings apply.
     static std::vector<std::string> configure(const engine::BuildSettings& settings);
 
     // The calls received since the last take; takeCalls() also clears them.

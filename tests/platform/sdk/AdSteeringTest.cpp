@@ -4,6 +4,7 @@
 
 #include "platform/engine/BuildSettings.h"
 #include "platform/sdk/AdSteering.h"
+#include "platform/sdk/AppEvents.h"
 #include "platform/sdk/Sandbox.h"
 
 namespace {
@@ -51,13 +52,23 @@ TEST(AdSteeringTest, SettingsFileReportsBadKeysAndAppliesTheRest) {
     std::string error;
     ASSERT_TRUE(settings.loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
                                      "sandbox.unity.video": "user sing", "sandbox.unity.rewardedVideo": "delay 1",
+                                     "sandbox.appevents.init": "fail; delay 0.5", "sandbox.appevents.screen": "cover",
                                      "mediation.host": "http://127.0.0.1/"})",
                                   "test", error))
         << error;
     const auto problems = sdk::Sandbox::configure(settings);
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("sandbox.admob.popup"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("sandbox.unity.video"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[1].find("sandbox.appevents.screen"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("sandbox.unity.video"), std::string::npos) << problems[2];
+    // The good app-events setting applies: initialisation ends half a second on, unsuccessfully.
+    bool done = false;
+    sdk::AppEvents::Init([&] { done = true; }, {});
+    sdk::Sandbox::advance(0.25);
+    EXPECT_FALSE(done);
+    sdk::Sandbox::advance(0.25);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(sdk::AppEvents::IsInitialized());
     sdk::Sandbox::reset();
 }
 
