@@ -34,7 +34,7 @@ void AdCommands::addTo(CommandTable& t) {
     t.add("http route", "PREFIX URL", [this](const Args& a) { route(a); });
     t.add("http answer", "PATH FILE", [this](const Args& a) { answer(a, false); });
     t.add("http fail", "PATH TEXT", [this](const Args& a) { answer(a, true); });
-    t.add("http wait", "", [this](const Args&) { wait(); });
+    t.add("http wait", "[paused]", [this](const Args& a) { wait(a); });
     t.add("device profile", "FIELD VALUE", [this](const Args& a) { profile(a); });
     t.add("device fail", "CALL [TEXT]", [](const Args& a) {
         android::JavaBridge::failAt(a[0], a.size() > 1 ? a[1] : "java.lang.RuntimeException: " + a[0] + " failed");
@@ -44,15 +44,21 @@ void AdCommands::addTo(CommandTable& t) {
 }
 
 // Real requests take real time, which headless frames do not: frames run until none is in
-// flight, for at most kWaitSeconds.
-void AdCommands::wait() {
+// flight, for at most kWaitSeconds. Paused, no frame runs: the client alone is pumped, so the
+// answers arrive between two frames, as a quick server's do on a device.
+void AdCommands::wait(const Args& a) {
+    const bool paused = !a.empty();
+    if (paused && a[0] != "paused") throw ScriptError::unrunnable("http wait takes nothing or paused");
     web::HttpClient& http = web::HttpClient::of(context_.engine());
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
     while (http.inFlight() > 0) {
         if (std::chrono::steady_clock::now() > end)
             throw ScriptError::failed("http wait: requests still in flight after " + std::to_string(kWaitSeconds) +
                                       " s");
-        context_.session().step();
+        if (paused)
+            http.pump();
+        else
+            context_.session().step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

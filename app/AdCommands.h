@@ -18,7 +18,7 @@ private:
 
     static constexpr int kWaitSeconds = 20;
 
-    void wait();
+    void wait(const Args& a);
     void route(const Args& a);
     void answer(const Args& a, bool fail);
     void profile(const Args& a);

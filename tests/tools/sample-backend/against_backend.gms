@@ -2,11 +2,15 @@
 # the backend and points the game at it.
 start
 frames 1
-http wait
-seconds 1
+# The answer arrives before the next frame: the menu is not open yet.
+http wait paused
+expect scene startup
 expect log "aaa PubliController-1: Start()"
 expect log "aaa PubliController: Configuración leída: 4 ubicaciones"
 expect log "aaa PubliController: Ubicación aplicada: Interstitial-2 (Interstitial)"
+seconds 1
+# The menu's request for rewarded videos reaches the initialised networks.
+expect log "aaa PubliController-98: Incentivado Cargado: Nuestra"
 print ads waterfalls
 print ads pacing
 expect scene Splash
