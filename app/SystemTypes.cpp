@@ -6,6 +6,7 @@
 #include "ads/networks/TaNuestraController.h"
 #include "consent/ConsentTypes.h"
 #include "consent/TaAnaliticaController.h"
+#include "consent/TaGDPRPopup.h"
 #include "frontend/FrontendTypes.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
@@ -27,4 +28,5 @@ void resetClassWideState() {
     PubliController::resetClassState();
     TaNuestraController::resetClassState();
     TaAnaliticaController::resetClassState();
+    TaGDPRPopup::resetClassState();
 }

@@ -1,8 +1,10 @@
 #include "consent/ConsentTypes.h"
 
 #include "consent/TaAnaliticaController.h"
+#include "consent/TaGDPRPopup.h"
 #include "platform/engine/TypeRegistry.h"
 
 void registerConsentTypes(engine::TypeRegistry& registry) {
     registry.add<TaAnaliticaController>("TaAnaliticaController");
+    registry.add<TaGDPRPopup>("TaGDPRPopup");
 }

@@ -8,6 +8,7 @@
 
 #include "ads/mediation/TaControladorRedParent.h"
 #include "consent/MyAnalytic.h"
+#include "consent/TaGDPRPopup.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
@@ -336,6 +337,13 @@ void PubliController::inicializarControladoresRedes() {
                             "TaControladorRed. ") +
                 e.what());
         }
+    }
+    // The popup lists the adapters just initialised; a fault in its scene data must not
+    // be taken for a bad configuration answer.
+    try {
+        TaGDPRPopup::inicializarPopup(*this);
+    } catch (const std::exception& e) {
+        engine().log().error(std::string("aaa PubliController: Error preparando el popup GDPR: ") + e.what());
     }
 }
 

@@ -1,0 +1,180 @@
+#include "consent/TaGDPRPopup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ads/mediation/PubliController.h"
+#include "ads/mediation/TaControladorRedParent.h"
+#include "ads/networks/TaNuestraController.h"
+#include "consent/TaAnaliticaController.h"
+#include "platform/engine/BuildSettings.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Text.h"
+#include "platform/web/Address.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+
+constexpr int kAceptado = 1;
+constexpr int kRechazado = 2;
+
+constexpr const char* kTextoGeneralEs =
+    "Nos tomamos muy en serio tu derecho a la privacidad y queremos informarte de la manera en que utilizamos tus "
+    "datos. Puedes modificar tus preferencias desde el menú de ajustes en el momento que quieras. \n"
+    " Recopilamos tus datos para mejorar la experiencia de uso dentro de la aplicación.Los datos que se comparten "
+    "con terceros(como los controladores de anuncios y anunciantes) se utilizan para asegurarnos que recibes un "
+    "contenido de calidad y relevante para ti. A continuación puedes ver como nuestros socios utilizan tu "
+    "información.";
+constexpr const char* kPreguntaEs = "¿Continuar viendo anuncios relevantes para ti?";
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool conservado = false;
+
+void ponerTexto(engine::Text* label, const char* texto) {
+    if (label != nullptr) label->text = texto;
+}
+
+engine::Text* textoDe(const engine::Ref<engine::GameObject>& o) { return o ? o->getComponent<engine::Text>() : nullptr; }
+
+engine::Text* textoEnHijos(const engine::Ref<engine::GameObject>& o) {
+    return o ? o->getComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+}  // namespace
+
+void TaGDPRPopup::describe(engine::TypeBuilder<TaGDPRPopup>& t) {
+    t.field("contenedorLinks", &TaGDPRPopup::contenedorLinks)
+        .field("texto_general", &TaGDPRPopup::texto_general)
+        .field("pregunta", &TaGDPRPopup::pregunta)
+        .field("aceptar", &TaGDPRPopup::aceptar)
+        .field("rechazar", &TaGDPRPopup::rechazar)
+        .entry("mostrarPopupGDPR", &TaGDPRPopup::mostrarPopupGDPR)
+        .entry("clickAceptar", &TaGDPRPopup::clickAceptar)
+        .entry("clickRechazar", &TaGDPRPopup::clickRechazar);
+}
+
+void TaGDPRPopup::resetClassState() {
+    esta = nullptr;
+    conservado = false;
+}
+
+void TaGDPRPopup::started() {
+    // The answer of the mediation server may come before the menu is up: the first popup
+    // lives as long as the controller that sets it up.
+    if (!conservado) {
+        engine().keepAcrossScenes(gameObject());
+        conservado = true;
+    }
+    esta = this;
+}
+
+engine::GameObject& TaGDPRPopup::panel() const { return *gameObject().children().at(0); }
+
+bool TaGDPRPopup::isEurope() { return paisesUE.find(upper(TaAnaliticaController::pais)) != std::string::npos; }
+
+void TaGDPRPopup::inicializarPopup(PubliController& controller) {
+    engine::Log& log = controller.engine().log();
+    log.debug("aaa: TaGDPRPopup:23: inicializarPopup()");
+    TaGDPRPopup* popup = esta.get();
+    if (popup == nullptr) return;
+    log.debug("YOQUESE: if");
+    popup->construirEnlaces(controller);
+
+    const int aceptado = popup->engine().prefs().getInt(PrefKeys::kGdprAceptado, 0);
+    log.debug("YOQUESE: Aceptado " + std::to_string(aceptado));
+    if (aceptado != 0) return;
+
+    const std::string pais = upper(TaAnaliticaController::pais);
+    log.debug("YOQUESE: POPUP");
+    log.debug("aaa: TaGDPRPopup:39: inicializarPopup() país->" + pais);
+    log.debug("YOQUESE PAIS: " + pais);
+    if (isEurope()) {
+        log.debug("YOQUESE: EU");
+        popup->mostrarPopupGDPR();
+    }
+    if (upper(TaAnaliticaController::Get2LetterISOCodeFromSystemLanguage(popup->engine())) == "ES") {
+        log.debug("YOQUESE: ESPANA");
+        popup->ponerTextosEspanol();
+    }
+}
+
+void TaGDPRPopup::construirEnlaces(PubliController& controller) {
+    engine::Log& log = engine().log();
+    const auto& filas = contenedorLinks->children();
+    for (std::size_t k = 0; k < controller.controladoresRedes.size(); ++k) {
+        log.debug("YOQUESE: " + std::to_string(k));
+        engine::GameObject* objeto = controller.controladoresRedes[k].get();
+        TaControladorRedParent* cr = objeto != nullptr ? objeto->getComponent<TaControladorRedParent>() : nullptr;
+        if (cr == nullptr) {
+            log.warning("aaa: TaGDPRPopup: the entry " + std::to_string(k) +
+                        " of the adapter list carries no network adapter: no policy link for it");
+            continue;
+        }
+        log.debug("Nombrepublico: " + cr->nombrePublico + " + Ads Policy");
+        if (k >= filas.size()) {
+            log.warning("aaa: TaGDPRPopup: no link row for " + cr->nombrePublico + " (entry " + std::to_string(k) +
+                        "): the popup has " + std::to_string(filas.size()) + " rows");
+            continue;
+        }
+        engine::GameObject& fila = *filas[k];
+        fila.setActive(true);
+        if (!fila.children().empty())
+            if (auto* etiqueta = fila.children()[0]->getComponent<engine::Text>())
+                etiqueta->text = cr->nombrePublico + " Ads Policy";
+        if (auto* boton = fila.getComponent<engine::Button>()) {
+            // A second set-up replaces the row's link instead of opening the page twice.
+            boton->removeAllListeners();
+            const engine::Ref<TaControladorRedParent> red = cr;
+            const engine::Ref<TaGDPRPopup> self = this;
+            boton->addListener([self, red] {
+                if (self && red) self->clickPoliticas(*red);
+            });
+        }
+    }
+}
+
+void TaGDPRPopup::ponerTextosEspanol() {
+    ponerTexto(textoDe(texto_general), kTextoGeneralEs);
+    ponerTexto(textoDe(pregunta), kPreguntaEs);
+    ponerTexto(textoEnHijos(aceptar), "Aceptar");
+    ponerTexto(textoEnHijos(rechazar), "Rechazar");
+}
+
+void TaGDPRPopup::mostrarPopupGDPR() { panel().setActive(true); }
+
+void TaGDPRPopup::clickAceptar() { decidir(kAceptado); }
+
+void TaGDPRPopup::clickRechazar() { decidir(kRechazado); }
+
+void TaGDPRPopup::decidir(int valor) {
+    auto& prefs = engine().prefs();
+    prefs.setInt(PrefKeys::kGdprAceptado, valor);
+    prefs.flush();
+    panel().setActive(false);
+}
+
+std::string TaGDPRPopup::direccionPoliticas(const std::string& link) const {
+    if (web::Address::hasScheme(link, "https")) return link;
+    if (web::Address::hasScheme(link, "http")) return "https" + link.substr(4);
+    // A bare path names a page of the pages host.
+    std::string host = engine().settings().text("pages.host");
+    if (web::Address::hasScheme(host, "http")) host.replace(0, 4, "https");
+    if (!host.empty() && host.back() != '/') host += '/';
+    const std::size_t inicio = link.find_first_not_of('/');
+    return host + (inicio == std::string::npos ? "" : link.substr(inicio));
+}
+
+void TaGDPRPopup::clickPoliticas(TaControladorRedParent& cr) {
+    if (!TaNuestraController::esta) {
+        engine().log().warning("aaa: TaGDPRPopup: the privacy page of " + cr.nombrePublico +
+                               " needs the in-house network, and there is none");
+        return;
+    }
+    TaNuestraController::esta->mostrarURL(direccionPoliticas(cr.linkPoliticas));
+}
