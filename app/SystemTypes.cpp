@@ -3,7 +3,9 @@
 #include "ads/mediation/MediationTypes.h"
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/NetworkTypes.h"
+#include "ads/networks/TaAdmobController.h"
 #include "ads/networks/TaNuestraController.h"
+#include "ads/networks/TaUnityAdsController.h"
 #include "consent/ConsentTypes.h"
 #include "consent/TaAnaliticaController.h"
 #include "consent/TaGDPRPopup.h"
@@ -27,6 +29,8 @@ void registerSystemTypes(engine::TypeRegistry& registry) {
 void resetClassWideState() {
     PubliController::resetClassState();
     TaNuestraController::resetClassState();
+    TaAdmobController::resetClassState();
+    TaUnityAdsController::resetClassState();
     TaAnaliticaController::resetClassState();
     TaGDPRPopup::resetClassState();
 }

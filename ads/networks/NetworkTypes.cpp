@@ -1,6 +1,12 @@
 #include "ads/networks/NetworkTypes.h"
 
+#include "ads/networks/TaAdmobController.h"
 #include "ads/networks/TaNuestraController.h"
+#include "ads/networks/TaUnityAdsController.h"
 #include "platform/engine/TypeRegistry.h"
 
-void registerNetworkTypes(engine::TypeRegistry& registry) { registry.add<TaNuestraController>("TaNuestraController"); }
+void registerNetworkTypes(engine::TypeRegistry& registry) {
+    registry.add<TaNuestraController>("TaNuestraController");
+    registry.add<TaAdmobController>("TaAdmobController");
+    registry.add<TaUnityAdsController>("TaUnityAdsController");
+}

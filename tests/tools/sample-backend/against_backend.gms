@@ -18,9 +18,14 @@ print log
 load NewGame
 frames 2
 expect log "aaa11: Cargando Inter 0"
-expect log "No hay controlador para la red Admob"
+expect log "aaa TaAdmobController-122: Mostrando inter Admob"
+expect log "aaa PubliController-94: Interstitial Abierto: Admob"
 print log
+# Nothing was loaded before the configuration arrived: AdMob starts a load and hands on to
+# Unity Ads, which has none either; AdMob's load then reports a video ready.
 call "Game Manager" GameManager.showIncentivatedAd
-expect log "aaa: Mostrando Incentivado 0"
-expect log "aaa: No hay controlador para la red Admob"
+frames 1
+expect log "aaa Incentivado de Admob NO está listo"
+expect log "aaa: Unity Incentivado => Rewarded video is not ready at the moment!"
+expect log "aaa TaAdmobController-65 Incentivado Listo"
 expect event SHOW_INCENTIVADO

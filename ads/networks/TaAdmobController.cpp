@@ -1,0 +1,324 @@
+#include "ads/networks/TaAdmobController.h"
+
+#include <exception>
+#include <utility>
+
+#include "ads/mediation/ControladorIncentivado.h"
+#include "ads/mediation/PubliController.h"
+#include "ads/networks/Placeholders.h"
+#include "ads/networks/ServerPage.h"
+#include "platform/engine/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/sdk/AdRequest.h"
+#include "platform/sdk/BannerView.h"
+#include "platform/sdk/InterstitialAd.h"
+#include "platform/sdk/MobileAds.h"
+#include "platform/sdk/RewardedAd.h"
+#include "progress/PrefKeys.h"
+
+namespace {
+
+using sdk::admob::AdErrorEventArgs;
+
+constexpr const char* kRed = "Admob";
+constexpr const char* kPoliticas = "qorv/htmls/admob_gdpr.html";
+constexpr int kReintentos = 3;
+constexpr double kSegundosPorFallo = 5.0;
+
+// Handler names, as the SDK's events know them.
+constexpr const char* kListo = "HandleRewardedAdLoaded";
+constexpr const char* kRecompensa = "HandleUserEarnedReward";
+
+std::string incentivadoLinea(int n) { return "aaa TaAdmobController-" + std::to_string(n) + ": cargarIncentivado(); "; }
+
+}  // namespace
+
+// Built on the main thread, copied on the SDK's: it holds only handles that may be copied
+// there. The adapter is reached only once the main thread has checked that it still exists.
+struct TaAdmobController::Entrega {
+    std::shared_ptr<engine::MainThreadQueue> cola;
+    engine::Ref<engine::Component> owner;
+    engine::Ref<TaAdmobController> self;
+
+    void operator()(std::function<void(TaAdmobController&)> work) const {
+        cola->post(owner, [self = self, work = std::move(work)] {
+            if (TaAdmobController* a = self.get()) work(*a);
+        });
+    }
+    void log(std::string texto) const {
+        (*this)([texto = std::move(texto)](TaAdmobController& a) { a.engine().log().debug(texto); });
+    }
+};
+
+TaAdmobController::Entrega TaAdmobController::entrega() {
+    return Entrega{engine().sharedMainThread(), engine::Ref<engine::Component>(this),
+                   engine::Ref<TaAdmobController>(this)};
+}
+
+void TaAdmobController::describe(engine::TypeBuilder<TaAdmobController>& t) {
+    TaControladorRedParent::describe(t);
+    t.field("AdmobBanner", &TaAdmobController::AdmobBanner)
+        .field("AdmobInter", &TaAdmobController::AdmobInter)
+        .field("AdmobIncentivado", &TaAdmobController::AdmobIncentivado)
+        .field("AdmobAppID", &TaAdmobController::AdmobAppID)
+        .field("AdmobNativo", &TaAdmobController::AdmobNativo)
+        .field("AdmobAppID_test", &TaAdmobController::AdmobAppID_test)
+        .field("AdmobBanner_test", &TaAdmobController::AdmobBanner_test)
+        .field("AdmobInter_test", &TaAdmobController::AdmobInter_test)
+        .field("AdmobIncentivado_test", &TaAdmobController::AdmobIncentivado_test)
+        .field("AdmobNativo_test", &TaAdmobController::AdmobNativo_test)
+        .field("incentivadoListo", &TaAdmobController::incentivadoListo)
+        .field("errorCont", &TaAdmobController::errorCont)
+        .entry("mostrarBanner", &TaAdmobController::mostrarBanner)
+        .entry("ocultarBanner", &TaAdmobController::ocultarBanner)
+        .entry("mostrarInterstitial", &TaAdmobController::mostrarInterstitial)
+        .entry("cargarIncentivado", &TaAdmobController::cargarIncentivado)
+        .entry("mostrarIncentivado", &TaAdmobController::mostrarIncentivado)
+        .entry("mostrarBannerEditorTests", &TaAdmobController::mostrarBannerEditorTests)
+        .entry("ocultarBannerEditorTests", &TaAdmobController::ocultarBannerEditorTests)
+        .entry("mostrarInterstitialEditorTests", &TaAdmobController::mostrarInterstitialEditorTests)
+        .entry("mostrarIncentivadoEditorTests", &TaAdmobController::mostrarIncentivadoEditorTests)
+        .entry("cerrarInterEditorTests", &TaAdmobController::cerrarInterEditorTests)
+        .entry("obtenerRecompensa", &TaAdmobController::obtenerRecompensa);
+}
+
+void TaAdmobController::resetClassState() {
+    inicializado = false;
+    ultimoIndiceBanner = 0;
+    interstitial.reset();
+}
+
+void TaAdmobController::created() {
+    red = kRed;
+    nombrePublico = "Google Admob";
+    const engine::BuildSettings& s = engine().settings();
+    linkPoliticas = serverPage(s, kPoliticas);
+    AdmobBanner = s.text("admob.bannerId", AdmobBanner);
+    AdmobInter = s.text("admob.interstitialId", AdmobInter);
+    AdmobIncentivado = s.text("admob.rewardedId", AdmobIncentivado);
+}
+
+void TaAdmobController::started() {
+    if (inicializado) return;
+    engine().keepAcrossScenes(gameObject());
+    inicializado = true;
+}
+
+// Consent ---------------------------------------------------------------------------------
+
+bool TaAdmobController::personalizados() const { return engine().prefs().getInt(PrefKeys::kGdprAceptado, 1) == 1; }
+
+sdk::admob::AdRequest TaAdmobController::peticion() const {
+    sdk::admob::AdRequest::Builder builder;
+    if (!personalizados()) builder.AddExtra("npa", "1");
+    return builder.Build();
+}
+
+// Adapter operations ------------------------------------------------------------------------
+
+void TaAdmobController::inicializar(PubliController& controller) {
+    iac = &controller;
+    const Entrega e = entrega();
+    sdk::admob::MobileAds::Initialize(
+        [e](const sdk::admob::InitializationStatus&) { e([](TaAdmobController& a) { a.cargarInterstitial(); }); });
+}
+
+bool TaAdmobController::isIncentivadoListo(int) { return incentivadoListo; }
+
+void TaAdmobController::mostrarBanner(int i) {
+    engine().log().debug("auxConBanner mostrarBanner " + std::to_string(i));
+    ultimoIndiceBanner = i;
+    // An earlier view stays: the controller hides every banner before a scene asks for one.
+    bannerView = std::make_shared<sdk::admob::BannerView>(AdmobBanner, sdk::admob::AdSize::Banner,
+                                                          sdk::admob::AdPosition::Bottom);
+    const Entrega e = entrega();
+    bannerView->OnAdLoaded.add("HandleOnAdLoadedBanner", [e] { e([](TaAdmobController& a) { a.bannerCargado(); }); });
+    bannerView->OnAdFailedToLoad.add("HandleOnAdFailedToLoadBanner", [e](const AdErrorEventArgs&) {
+        e([](TaAdmobController& a) { a.bannerFallido(); });
+    });
+    bannerView->OnAdOpening.add("HandleOnAdOpenedBanner",
+                                [e] { e.log("aaa: Banner Admob-> HandleOnAdOpenedBanner event received"); });
+    bannerView->OnAdClosed.add("HandleOnAdClosedBanner",
+                               [e] { e.log("aaa: Banner Admob-> HandleOnAdClosedBanner event received"); });
+    bannerView->OnAdLeavingApplication.add("HandleOnAdLeavingApplicationBanner", [e] {
+        e.log("aaa: Banner Admob-> HandleOnAdLeavingApplicationBanner event received");
+    });
+    bannerView->LoadAd(peticion());
+}
+
+void TaAdmobController::ocultarBanner() {
+    if (!bannerView) return;
+    try {
+        bannerView->Destroy();
+    } catch (const std::exception&) {
+        // The view is gone from the screen or never made it there; nothing to undo.
+    }
+}
+
+void TaAdmobController::cargarInterstitial() {
+    interstitial = std::make_shared<sdk::admob::InterstitialAd>(AdmobInter);
+    interstitial->LoadAd(peticion());
+    const Entrega e = entrega();
+    interstitial->OnAdLoaded.add("HandleAdLoaded", [e] { e.log("aaa: Inter Admob-> HandleAdLoaded event received"); });
+    interstitial->OnAdFailedToLoad.add("HandleFailedToReceiveAd", [e](const AdErrorEventArgs& args) {
+        e.log("aaa: Inter Admob-> HandleFailedToReceiveAd event received with message: " + args.Message);
+    });
+    interstitial->OnAdOpening.add("HandleAdOpened", [e] { e([](TaAdmobController& a) { a.interAbierto(); }); });
+    interstitial->OnAdClosed.add("HandleAdClosed", [e] { e([](TaAdmobController& a) { a.interCerrado(); }); });
+    interstitial->OnAdLeavingApplication.add(
+        "HandleAdLeavingApplication", [e] { e.log("aaa: Inter Admob-> HandleAdLeavingApplication event received"); });
+}
+
+void TaAdmobController::mostrarInterstitial(int i) {
+    engine::Log& log = engine().log();
+    log.debug("aaa TaAdmobController-122: Lanzando inter Admob");
+    if (interstitial && interstitial->IsLoaded()) {
+        log.debug("aaa TaAdmobController-122: Mostrando inter Admob");
+        interstitial->Show();
+    } else {
+        log.debug("aaa TaAdmobController-122:  Inter Admob no cargado cargando siguiente...");
+        reportar([i](PubliController& c) { c.cargarSiguienteInter(i); });
+    }
+    // The ad on screen keeps its own handlers and still reports opening and closing.
+    cargarInterstitial();
+}
+
+void TaAdmobController::cargarIncentivado() {
+    engine::Log& log = engine().log();
+    log.debug(incentivadoLinea(218));
+    incentivadoListo = false;
+    log.debug(incentivadoLinea(219));
+    rewardedAd = std::make_shared<sdk::admob::RewardedAd>(AdmobIncentivado);
+    log.debug(incentivadoLinea(220));
+    try {
+        rewardedAd->OnAdLoaded.remove(kListo);
+        log.debug(incentivadoLinea(221));
+        rewardedAd->OnUserEarnedReward.remove(kRecompensa);
+        log.debug(incentivadoLinea(222));
+    } catch (const std::exception& ex) {
+        log.debug(std::string("aaa TaAdmobController-223: ") + ex.what());
+    }
+    const Entrega e = entrega();
+    rewardedAd->OnAdLoaded.add(kListo, [e] { e([](TaAdmobController& a) { a.incentivadoCargado(); }); });
+    log.debug(incentivadoLinea(224));
+    rewardedAd->OnAdFailedToLoad.add("HandleRewardedAdFailedToLoad", [e](const AdErrorEventArgs& args) {
+        e([m = args.Message](TaAdmobController& a) { a.incentivadoFallido(m); });
+    });
+    log.debug(incentivadoLinea(225));
+    rewardedAd->OnAdOpening.add("HandleRewardedAdOpening", [e] { e.log("HandleRewardedAdOpening event received"); });
+    log.debug(incentivadoLinea(226));
+    rewardedAd->OnAdFailedToShow.add("HandleRewardedAdFailedToShow", [e](const AdErrorEventArgs& args) {
+        e.log("HandleRewardedAdFailedToShow event received with message: " + args.Message);
+    });
+    log.debug(incentivadoLinea(227));
+    rewardedAd->OnUserEarnedReward.add(
+        kRecompensa, [e](const sdk::admob::Reward&) { e([](TaAdmobController& a) { a.recompensaGanada(); }); });
+    log.debug(incentivadoLinea(228));
+    rewardedAd->OnAdClosed.add("HandleRewardedAdClosed", [e] { e.log("HandleRewardedAdClosed event received"); });
+    log.debug(incentivadoLinea(229));
+    const bool personal = personalizados();
+    const sdk::admob::AdRequest request = peticion();
+    log.debug(incentivadoLinea(personal ? 230 : 231));
+    rewardedAd->LoadAd(request);
+    log.debug(incentivadoLinea(232));
+}
+
+void TaAdmobController::mostrarIncentivado(int i) {
+    incentivadoListo = false;
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        engine().log().debug("aaa Incentivado de Admob está listo => Mostrando");
+        rewardedAd->Show();
+        return;
+    }
+    engine().log().debug("aaa Incentivado de Admob NO está listo");
+    cargarIncentivado();
+    reportar([i](PubliController& c) { c.cargarSiguienteIncentivado(i); });
+}
+
+// SDK events, handed over to the main thread ----------------------------------------------
+
+void TaAdmobController::bannerCargado() {
+    engine().log().debug("aaa: Banner Admob-> HandleOnAdLoadedBanner event received");
+}
+
+void TaAdmobController::bannerFallido() {
+    engine().log().debug("aaa: Banner Admob-> HandleOnAdFailedToLoadBanner event received");
+    if (!iac) {
+        engine().log().warning("aaa TaAdmobController: a banner failed before the adapter was initialised");
+        return;
+    }
+    iac->cargarSiguienteBanner(ultimoIndiceBanner);
+}
+
+void TaAdmobController::interAbierto() {
+    engine().log().debug("aaa: Inter Admob-> HandleAdOpened event received");
+    reportar([](PubliController& c) { c.InterstitialOpened(kRed); });
+}
+
+void TaAdmobController::interCerrado() {
+    engine().log().debug("aaa: Inter Admob-> HandleAdClosed event received");
+    reportar([](PubliController& c) { c.InterstitialCerrado(kRed); });
+}
+
+void TaAdmobController::incentivadoCargado() {
+    engine().log().debug("aaa TaAdmobController-65 Incentivado Listo");
+    incentivadoListo = true;
+    reportar([](PubliController& c) { c.IncentivadoCargado(kRed); });
+}
+
+void TaAdmobController::recompensaGanada() {
+    incentivadoListo = false;
+    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+}
+
+void TaAdmobController::incentivadoFallido(const std::string& mensaje) {
+    engine::Log& log = engine().log();
+    log.debug("HandleRewardedAdFailedToLoad event received with message: " + mensaje);
+    ++errorCont;
+    if (errorCont > kReintentos) return;
+    log.debug("HandleRewardedAdFailedToLoad");
+    startRoutine(reintentarIncentivados(errorCont * kSegundosPorFallo));
+}
+
+// The wait runs on the engine's wall clock, which frames move and tests and scripts can set.
+engine::Routine TaAdmobController::reintentarIncentivados(double segundos) {
+    const double hasta = engine().clock().nowSeconds() + segundos;
+    auto llegado = [this, hasta] { return engine().clock().nowSeconds() >= hasta; };
+    co_await engine::waitUntil(llegado);
+    ControladorIncentivado::recargarIncentivados();
+}
+
+void TaAdmobController::reportar(const std::function<void(PubliController&)>& report) {
+    PubliController* controller = PubliController::publiController.get();
+    if (controller == nullptr) {
+        engine().log().warning("aaa TaAdmobController: there is no PubliController to report to");
+        return;
+    }
+    report(*controller);
+}
+
+// Test hooks ----------------------------------------------------------------------------------
+
+void TaAdmobController::mostrarBannerEditorTests() { placeholders::show(gameObject(), placeholders::kBanner, true); }
+
+void TaAdmobController::ocultarBannerEditorTests() { placeholders::show(gameObject(), placeholders::kBanner, false); }
+
+void TaAdmobController::mostrarInterstitialEditorTests() {
+    placeholders::show(gameObject(), placeholders::kInterstitial, true);
+}
+
+void TaAdmobController::mostrarIncentivadoEditorTests() {
+    placeholders::show(gameObject(), placeholders::kRewarded, true);
+}
+
+void TaAdmobController::cerrarInterEditorTests() {
+    placeholders::show(gameObject(), placeholders::kInterstitial, false);
+    placeholders::show(gameObject(), placeholders::kRewarded, false);
+}
+
+void TaAdmobController::obtenerRecompensa() {
+    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+}
