@@ -21,11 +21,10 @@ expect log "aaa11: Cargando Inter 0"
 expect log "aaa TaAdmobController-122: Mostrando inter Admob"
 expect log "aaa PubliController-94: Interstitial Abierto: Admob"
 print log
-# Nothing was loaded before the configuration arrived: AdMob starts a load and hands on to
-# Unity Ads, which has none either; AdMob's load then reports a video ready.
+# AdMob, first in the waterfall, has the video the menu asked for: headless, it is watched to
+# its reward.
 call "Game Manager" GameManager.showIncentivatedAd
-frames 1
-expect log "aaa Incentivado de Admob NO está listo"
-expect log "aaa: Unity Incentivado => Rewarded video is not ready at the moment!"
-expect log "aaa TaAdmobController-65 Incentivado Listo"
+frames 2
+expect log "aaa Incentivado de Admob está listo => Mostrando"
+expect log "aaa PubliController-88: Dar recompensa: Admob"
 expect event SHOW_INCENTIVADO
