@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace controls {
 

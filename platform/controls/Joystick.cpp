@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/UiElement.h"
 #include "platform/engine/UiSystem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "platform/engine/Vec3.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace controls {
 

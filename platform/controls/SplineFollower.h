@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "SplinePath.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 namespace controls {
 

@@ -1,7 +1,7 @@
 #include "SplinePath.h"
 
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace controls {
 

@@ -4,7 +4,7 @@
 
 #include "SplineCurve.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "platform/engine/Vec3.h"
 
 namespace controls {

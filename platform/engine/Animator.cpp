@@ -1,8 +1,17 @@
 #include "Animator.h"
 
 #include "Engine.h"
+#include "TypeRegistry.h"
 
 namespace engine {
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    t.field("state", &Animator::state)
+        .field("revealOn", &Animator::revealOn)
+        .field("reveal", &Animator::reveal)
+        .field("revealAfter", &Animator::revealAfter)
+        .entry("SetTrigger", &Animator::setTriggerEntry);
+}
 
 void Animator::setTrigger(std::string_view trigger) {
     auto it = counts_.find(trigger);

@@ -7,7 +7,7 @@
 #include "Component.h"
 #include "GameObject.h"
 #include "Ref.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -27,13 +27,7 @@ public:
     // Game seconds since the current state was entered.
     double stateSeconds() const;
 
-    static void describe(TypeBuilder<Animator>& t) {
-        t.field("state", &Animator::state)
-            .field("revealOn", &Animator::revealOn)
-            .field("reveal", &Animator::reveal)
-            .field("revealAfter", &Animator::revealAfter)
-            .entry("SetTrigger", &Animator::setTriggerEntry);
-    }
+    static void describe(TypeBuilder<Animator>& t);
 
 protected:
     void frame() override;

@@ -4,6 +4,7 @@
 
 #include "AudioSystem.h"
 #include "Engine.h"
+#include "TypeRegistry.h"
 
 namespace engine {
 

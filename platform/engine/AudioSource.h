@@ -4,7 +4,7 @@
 
 #include "AudioClip.h"
 #include "Component.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 

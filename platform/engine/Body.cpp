@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "GameObject.h"
 #include "PhysicsWorld.h"
+#include "TypeRegistry.h"
 
 namespace engine {
 

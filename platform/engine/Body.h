@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "Component.h"
 #include "Quat.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 #include "Vec3.h"
 
 namespace engine {

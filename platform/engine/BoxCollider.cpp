@@ -1,5 +1,7 @@
 #include "BoxCollider.h"
 
+#include "TypeRegistry.h"
+
 namespace engine {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {

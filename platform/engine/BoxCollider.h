@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Collider.h"
+#include "TypeRegistryFwd.h"
+#include "Vec3.h"
 
 namespace engine {
 

@@ -3,8 +3,15 @@
 #include "Engine.h"
 #include "EntryPoints.h"
 #include "GameObject.h"
+#include "TypeRegistry.h"
 
 namespace engine {
+
+void ClickBinding::describe(RecordBuilder<ClickBinding>& r) {
+    r.field("target", &ClickBinding::target)
+        .field("call", &ClickBinding::call)
+        .field("argument", &ClickBinding::argument);
+}
 
 void Button::describe(TypeBuilder<Button>& t) {
     describeSize(t);

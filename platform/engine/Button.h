@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Ref.h"
+#include "TypeRegistryFwd.h"
 #include "UiElement.h"
 
 namespace engine {
+
+class GameObject;
 
 // One authored click action: call the entry point "Type.method" of the behaviour on
 // `target`, with an optional argument.
@@ -16,11 +19,7 @@ struct ClickBinding {
     std::string call;
     std::string argument;
 
-    static void describe(RecordBuilder<ClickBinding>& r) {
-        r.field("target", &ClickBinding::target)
-            .field("call", &ClickBinding::call)
-            .field("argument", &ClickBinding::argument);
-    }
+    static void describe(RecordBuilder<ClickBinding>& r);
 };
 
 // A pressable control. Its enabled flag is its click handling; `interactable` greys it

@@ -2,7 +2,7 @@
 
 #include "Color.h"
 #include "Component.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -20,14 +20,7 @@ public:
     float hudBottom = 0.0f;
     Color background{0.2f, 0.22f, 0.3f, 1.0f};
 
-    static void describe(TypeBuilder<Camera>& t) {
-        t.field("fitToContent", &Camera::fitToContent)
-            .field("viewHeight", &Camera::viewHeight)
-            .field("margin", &Camera::margin)
-            .field("hudTop", &Camera::hudTop)
-            .field("hudBottom", &Camera::hudBottom)
-            .field("background", &Camera::background);
-    }
+    static void describe(TypeBuilder<Camera>& t);
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Component.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -13,11 +13,7 @@ public:
     int referenceHeight = 1920;
     int sortOrder = 0;
 
-    static void describe(TypeBuilder<Canvas>& t) {
-        t.field("referenceWidth", &Canvas::referenceWidth)
-            .field("referenceHeight", &Canvas::referenceHeight)
-            .field("sortOrder", &Canvas::sortOrder);
-    }
+    static void describe(TypeBuilder<Canvas>& t);
 };
 
 }  // namespace engine

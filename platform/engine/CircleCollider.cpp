@@ -1,5 +1,7 @@
 #include "CircleCollider.h"
 
+#include "TypeRegistry.h"
+
 namespace engine {
 
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collider.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 

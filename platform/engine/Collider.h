@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Component.h"
-#include "TypeRegistry.h"
 #include "Vec3.h"
 
 namespace engine {
@@ -37,7 +36,3 @@ private:
 };
 
 }  // namespace engine
-
-// The two shapes, for code that reaches them through this header.
-#include "BoxCollider.h"
-#include "CircleCollider.h"

@@ -22,6 +22,7 @@
 #include "Ref.h"
 #include "Sprite.h"
 #include "Template.h"
+#include "TypeRegistryFwd.h"
 #include "Vec3.h"
 
 namespace engine {
@@ -30,17 +31,8 @@ namespace engine {
 // Every codec has:  static void read(const nlohmann::json&, T&, const LoadContext&);
 //                   static std::string print(const T&);
 // Errors throw ContentError with a message saying what was expected; the caller adds
-// the file, object path and field.
-template <class T, class Enable = void>
-struct FieldCodec;
-
-// Enumerations list their names:  template <> struct EnumNames<LEVEL_TYPE> {
-//     static constexpr std::array values{std::pair{NORMAL, "NORMAL"}, ...}; };
-template <class E>
-struct EnumNames;
-
-template <class T>
-class RecordBuilder;
+// the file, object path and field. FieldCodec, EnumNames and RecordBuilder are declared
+// in TypeRegistryFwd.h.
 
 template <class T>
 concept Record = requires(RecordBuilder<T>& b) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "Color.h"
 #include "Sprite.h"
 #include "UiElement.h"
@@ -25,15 +28,7 @@ public:
     bool raycastTarget = true;
     float cornerRadius = 0.0f;
 
-    static void describe(TypeBuilder<Image>& t) {
-        describeSize(t);
-        t.field("sprite", &Image::sprite)
-            .field("color", &Image::color)
-            .field("fillMethod", &Image::fillMethod)
-            .field("fillAmount", &Image::fillAmount)
-            .field("raycastTarget", &Image::raycastTarget)
-            .field("cornerRadius", &Image::cornerRadius);
-    }
+    static void describe(TypeBuilder<Image>& t);
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "Color.h"
 #include "Component.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -21,12 +24,7 @@ public:
     float intensity = 1.0f;
     float range = 3.0f;
 
-    static void describe(TypeBuilder<Light>& t) {
-        t.field("kind", &Light::kind)
-            .field("color", &Light::color)
-            .field("intensity", &Light::intensity)
-            .field("range", &Light::range);
-    }
+    static void describe(TypeBuilder<Light>& t);
 };
 
 }  // namespace engine

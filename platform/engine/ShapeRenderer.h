@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "Color.h"
 #include "Component.h"
 #include "Sprite.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -29,15 +32,7 @@ public:
     int layer = 0;
     Sprite sprite;
 
-    static void describe(TypeBuilder<ShapeRenderer>& t) {
-        t.field("shape", &ShapeRenderer::shape)
-            .field("color", &ShapeRenderer::color)
-            .field("accent", &ShapeRenderer::accent)
-            .field("width", &ShapeRenderer::width)
-            .field("depth", &ShapeRenderer::depth)
-            .field("layer", &ShapeRenderer::layer)
-            .field("sprite", &ShapeRenderer::sprite);
-    }
+    static void describe(TypeBuilder<ShapeRenderer>& t);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "Color.h"
 #include "UiElement.h"
@@ -23,14 +25,7 @@ public:
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
-    static void describe(TypeBuilder<Text>& t) {
-        describeSize(t);
-        t.field("text", &Text::text)
-            .field("fontSize", &Text::fontSize)
-            .field("color", &Text::color)
-            .field("align", &Text::align)
-            .field("bold", &Text::bold);
-    }
+    static void describe(TypeBuilder<Text>& t);
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Component.h"
-#include "TypeRegistry.h"
+#include "TypeRegistryFwd.h"
 
 namespace engine {
 

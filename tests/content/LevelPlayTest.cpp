@@ -14,7 +14,7 @@
 #include "game/PlayerController.h"
 #include "platform/controls/Joystick.h"
 #include "platform/controls/SplineFollower.h"
-#include "platform/engine/Collider.h"
+#include "platform/engine/CircleCollider.h"
 #include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"

@@ -11,7 +11,8 @@
 #include "platform/controls/SplineFollower.h"
 #include "platform/controls/SplinePath.h"
 #include "platform/engine/Body.h"
-#include "platform/engine/Collider.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/CircleCollider.h"
 #include "platform/engine/ShapeRenderer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 #include "game/KidController.h"
 #include "platform/controls/Joystick.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/CircleCollider.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"

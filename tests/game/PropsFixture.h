@@ -9,7 +9,8 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioSystem.h"
 #include "platform/engine/Body.h"
-#include "platform/engine/Collider.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/CircleCollider.h"
 #include "tests/support/EngineFixture.h"
 
 // An engine with a sound manager whose every clip is set, so that sounds show in the

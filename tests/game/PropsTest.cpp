@@ -7,6 +7,7 @@
 #include "game/Door2.h"
 #include "game/Laser.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/BoxCollider.h"
 #include "tests/game/PropsFixture.h"
 
 namespace {
