@@ -2,6 +2,7 @@
 
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/TaNuestraController.h"
+#include "consent/TaGDPRPopup.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
 #include "platform/engine/BuildSettings.h"
@@ -27,6 +28,7 @@ void SplashManager::describe(engine::TypeBuilder<SplashManager>& t) {
         .entry("OnShare", &SplashManager::OnShare)
         .entry("OnRate", &SplashManager::OnRate)
         .entry("OnPrivacyPolicy", &SplashManager::OnPrivacyPolicy)
+        .entry("OnAdSettings", &SplashManager::OnAdSettings)
         .entry("showMasApps", &SplashManager::showMasApps);
 }
 
@@ -61,6 +63,13 @@ void SplashManager::OnRate() {
     // Without a program to open the store, the player is shown where to find the game instead.
     if (!engine().device().openUrl(SceneNavigator::instance->storeAppLink()))
         toast->showToast(SceneNavigator::instance->storeWebLink(), kLinkHoldSeconds);
+}
+
+void SplashManager::OnAdSettings() {
+    if (TaGDPRPopup::esta)
+        TaGDPRPopup::esta->mostrarPopupGDPR();
+    else
+        engine().log().warning("the ad settings need the consent popup, and there is none");
 }
 
 void SplashManager::OnPrivacyPolicy() {

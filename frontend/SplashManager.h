@@ -22,6 +22,8 @@ public:
     void OnRate();
     // The privacy policy (the setting "app.privacyUrl") in the in-house network's web view.
     void OnPrivacyPolicy();
+    // The consent popup again, to change the ad choice.
+    void OnAdSettings();
     // The more-apps interstitial: it does not delay the next paced one.
     void showMasApps();
 
