@@ -1,6 +1,6 @@
 // The ad library's platform: reading server answers leniently against
-// nlohmann's strict parse of the same text, and the cost of a frame while a
-// slow request is in flight.
+// nlohmann's strict parse of the same text, the mediation controller's whole reading of
+// its configuration, and the cost of a frame while a slow request is in flight.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/mediation/PubliController.h"
 #include "platform/engine/Engine.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
@@ -64,6 +65,25 @@ BENCHMARK(BM_ConfigurationLenient);
 BENCHMARK(BM_ConfigurationNlohmann);
 BENCHMARK(BM_Campaigns200Lenient);
 BENCHMARK(BM_Campaigns200Nlohmann);
+
+// Parsing plus everything the controller does with the answer: members read leniently,
+// placements built and stored in their tables (no adapters to initialise).
+void BM_ConfigurationReadByController(benchmark::State& state) {
+    engine::Engine e(engine::Engine::Options{});
+    PubliController::resetClassState();
+    PubliController& c = e.createObject("PubliController").addComponent<PubliController>();
+    c.ordenPorDefectoInters = {"Admob-Nuestra", "Nuestra"};
+    e.step(1.0f / 60.0f);
+    e.log().setDebugEnabled(false);
+    const web::HttpResponse answer{true, 200, "[" + configurationText() + "]", ""};
+    for (auto _ : state) {
+        c.aplicarDatosApp(answer);
+        benchmark::DoNotOptimize(PubliController::ubicacionesInters.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.body.size()));
+    PubliController::resetClassState();
+}
+BENCHMARK(BM_ConfigurationReadByController);
 
 // A server that sends one byte every 20 ms for as long as the client listens.
 class TrickleServer {
