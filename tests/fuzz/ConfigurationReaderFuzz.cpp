@@ -1,0 +1,110 @@
+// Any answer to the configuration request: the mediation controller reads it as far as it
+// goes and then plays on (its waterfalls run), never crashing or hanging; the placement
+// tables keep the length the scene gave them; either the adapters are initialised or the
+// error is logged; and reading changes the saved state neither in memory nor on disk.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "ads/mediation/MediationTypes.h"
+#include "ads/mediation/PubliController.h"
+#include "app/SystemTypes.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/engine/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/sdk/AppEvents.h"
+#include "platform/web/HttpClient.h"
+#include "tests/ads/TestAdapter.h"
+#include "tests/fuzz/FuzzScratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A saved state with a little of everything, written once; each input starts from it.
+const std::string& savedState(const fs::path& file) {
+    static const std::string bytes = [&] {
+        engine::Log log;
+        engine::PreferenceStore store(log);
+        store.open(file);
+        store.setInt("level", 12);
+        store.setInt("coins", 340);
+        store.setInt("INCENTIVADO_CARGADO", 0);
+        store.setString("GDPR_Aceptado", "true");
+        if (!store.flush()) fuzzFailure("the seed state could not be saved");
+        return contents(file);
+    }();
+    return bytes;
+}
+
+bool logged(engine::Engine& e, std::string_view part) {
+    for (const auto& line : e.log().captured())
+        if (line.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const FuzzScratch scratch("config");
+    const fs::path prefs = scratch.dir() / "prefs.json";
+    const std::string& before = savedState(prefs);
+    FuzzScratch::write(prefs, before);
+    PubliController::resetClassState();
+    android::JavaBridge::reset();
+    sdk::AppEvents::reset();
+
+    engine::Engine::Options options;
+    options.contentDir = scratch.dir();
+    options.seeded = true;
+    engine::Engine e(options);
+    registerSystemTypes(e.types());
+    std::string error;
+    if (!e.settings().loadText(R"({"mediation.host": "https://mediation.test/"})", "fuzz", error)) fuzzFailure(error);
+    e.prefs().open(prefs);
+    const auto entries = e.prefs().entries();
+
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    web::HttpClient::of(e).answerNext("get_app_cliente", web::HttpResponse{true, 200, body, ""});
+    PubliController& c = e.createObject("PubliController").addComponent<PubliController>();
+    c.ordenPorDefectoBanners = {"Admob-Nuestra"};
+    c.ordenPorDefectoInters = {"Admob-Nuestra", "Nuestra"};
+    c.ordenPorDefectoIncentivados = {"Admob"};
+    c.escenasConBanners = "";
+    for (const char* key : {"Admob", "Nuestra"}) {
+        engine::GameObject& a = e.createObject(key);
+        a.addComponent<TestAdapter>().setKey(key);
+        c.controladoresRedes.push_back(&a);
+    }
+    e.stepFrames(2, 1.0f / 60.0f);
+
+    if (PubliController::manejadoresRedes.has_value() ==
+        logged(e, "aaa PubliController: Error leyendo los datos de la app: "))
+        fuzzFailure("the answer was both applied and refused, or neither");
+    if (PubliController::ubicacionesBanners.size() != 1 || PubliController::ubicacionesInters.size() != 2 ||
+        PubliController::ubicacionesIncentivados.size() != 1 || PubliController::ubicacionesNativos.size() != 1 ||
+        c.ordenBanners.size() != 1 || c.ordenInters.size() != 2 || c.ordenIncentivados.size() != 1 ||
+        c.ordenNativos.size() != 1)
+        fuzzFailure("a placement table changed its length");
+
+    if (e.prefs().entries() != entries) fuzzFailure("reading the answer changed the saved state");
+    if (contents(prefs) != before) fuzzFailure("reading the answer wrote the store file");
+
+    // The game plays on with whatever was read: every waterfall runs over its placements.
+    c.cargarBanner(0);
+    c.cargarInter(0);
+    c.ClickMoreApps(1);
+    c.mostrarIncentivado(0);
+    c.cargarIncentivado();
+    e.stepFrames(1, 1.0f / 60.0f);
+    return 0;
+}
