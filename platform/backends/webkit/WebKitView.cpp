@@ -218,6 +218,10 @@ void WebKitView::onMessage(const std::string& text) {
 }
 
 void WebKitView::onLoadFinished() {
+    if (refusedLoads_ > 0) {
+        --refusedLoads_;
+        return;
+    }
     if (failed_ || view_ == nullptr) return;
     const gchar* uri = webkit_web_view_get_uri(view_);
     sink_({web::WebViewEvent::Kind::Loaded, uri != nullptr ? uri : ""});
@@ -232,6 +236,8 @@ void WebKitView::onLoadFailed(const std::string& error, bool cancelled) {
 bool WebKitView::onTlsError(const std::string& uri, void* certificate) {
     if (host_ == nullptr || !host_->allowIfTrusted(static_cast<GTlsCertificate*>(certificate), hostOf(uri)))
         return false;
+    // The refused try still finishes, after the new one has begun: that is no page loaded.
+    ++refusedLoads_;
     webkit_web_view_load_uri(view_, uri.c_str());
     return true;
 }

@@ -59,6 +59,8 @@ private:
     bool visible_ = false;
     bool failed_ = false;
     bool placedOnce_ = false;
+    // Loads refused for their certificate and tried again: their finish is not reported.
+    int refusedLoads_ = 0;
     int frames_ = 0;
 };
 
