@@ -6,6 +6,7 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/NetworkTypes.h"
 #include "ads/networks/TaNuestraController.h"
+#include "consent/TaAnaliticaController.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
@@ -28,6 +29,7 @@ protected:
         registerNetworkTypes(engine().types());
         web::registerWebTypes(engine().types());
         TaNuestraController::resetClassState();
+        TaAnaliticaController::id_telefono = "9774d56d682e549c";
         engine().device().screenWidth = 1080;
         engine().device().screenHeight = 1920;
         std::string error;
@@ -49,7 +51,10 @@ protected:
         frames(1);
     }
 
-    ~NuestraFixture() override { TaNuestraController::resetClassState(); }
+    ~NuestraFixture() override {
+        TaNuestraController::resetClassState();
+        TaAnaliticaController::resetClassState();
+    }
 
     void build() {
         auto& canvas = engine().createObject("AdsCanvas");

@@ -67,6 +67,26 @@ TEST_F(TaNuestraControllerTest, InterstitialsRotateThroughTheCampaignsAndNameThe
               (std::vector<std::string>{"opened Nuestra", "opened Nuestra", "closed Nuestra"}));
 }
 
+TEST_F(TaNuestraControllerTest, PageAddressesCarryTheTenTrackingParametersInOrder) {
+    PubliController::ubicacionesInters = {TaUbicacion{}};
+    PubliController::ubicacionesInters[0].id = "Interstitial-1";
+    PubliController::pais = "ES";
+    PubliController::idioma = "es";
+    campaigns(kTwoInterCampaigns);
+    nuestra->mostrarInterstitial(0);
+    EXPECT_EQ(address(nuestra->webViewInter),
+              "https://ads.test/a.html?enviar_eventos=true&app_origen=7&version_app=1.2&app_destino=11"
+              "&id_ubicacion=Interstitial-1&id_recurso=a1&id_campanya=A&idioma=es&pais=ES&plataforma=Android"
+              "&id_dispositivo=9774d56d682e549c");
+    nuestra->campanyas.reset();
+    nuestra->mostrarInterstitial(0);
+    EXPECT_TRUE(contains(address(nuestra->webViewInter),
+                         "/defaultInterAndroid.html?enviar_eventos=true&app_origen=7&version_app=1.2&app_destino=-1"
+                         "&id_ubicacion=Interstitial-1&id_recurso=interPorDefecto&id_campanya=CampanyaPorDefecto"
+                         "&idioma=es&pais=ES&plataforma=Android&id_dispositivo=9774d56d682e549c"))
+        << address(nuestra->webViewInter);
+}
+
 TEST_F(TaNuestraControllerTest, EachKindAsksTheCampaignsInTurnFromTheSharedPosition) {
     campaigns(R"([
       {"_id": "A", "recursos": [{"id": "ab", "url": "https://ads.test/banner.html", "tipo": "Banner"}]},
