@@ -73,10 +73,9 @@ GameSession::~GameSession() {
 bool GameSession::start(std::string& error) { return load(kStartScene, error); }
 
 bool GameSession::load(const std::string& scene, std::string& error) {
-    const std::size_t before = engine_->log().captured().size();
-    if (engine_->loadSceneNow(scene)) return true;
-    const auto& lines = engine_->log().captured();
-    error = lines.size() > before ? lines.back().text : "cannot load scene \"" + scene + "\"";
+    auto loaded = engine_->loadSceneNow(scene);
+    if (loaded) return true;
+    error = std::move(loaded.error);
     return false;
 }
 

@@ -186,18 +186,20 @@ std::vector<std::string> ContentCheck::scenesRun() {
     std::vector<std::string> problems;
     const int frames = static_cast<int>(kSecondsPerScene / kFrameSeconds);
     for (const auto& name : order) {
-        const std::size_t seen = engine_.log().captured().size();
-        engine_.loadSceneNow(name);
+        engine_.log().clearCaptured();
+        if (const auto loaded = engine_.loadSceneNow(name); !loaded) {
+            problems.push_back("scene \"" + name + "\": " + loaded.error);
+            continue;
+        }
         engine_.stepFrames(frames, kFrameSeconds);
         // A fault in a per-frame hook repeats every frame; it is one problem.
         std::set<std::string> errors;
-        const auto& lines = engine_.log().captured();
-        for (std::size_t i = seen; i < lines.size(); ++i)
+        for (const auto& line : engine_.log().captured())
             // The ad library reports the state of its networks (no configuration, no adapter)
             // as errors of its own, which say nothing of the content.
-            if (lines[i].level == engine::LogLevel::Error && !lines[i].text.starts_with("aaa") &&
-                errors.insert(lines[i].text).second)
-                problems.push_back("scene \"" + name + "\" (running): " + lines[i].text);
+            if (line.level == engine::LogLevel::Error && !line.text.starts_with("aaa") &&
+                errors.insert(line.text).second)
+                problems.push_back("scene \"" + name + "\" (running): " + line.text);
     }
     return problems;
 }

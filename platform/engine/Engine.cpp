@@ -234,19 +234,22 @@ void Engine::clearScene() {
     std::erase_if(kept_, [](const Ref<GameObject>& k) { return !k; });
 }
 
-bool Engine::loadSceneNow(const std::string& name) {
+Engine::SceneLoad Engine::loadSceneNow(const std::string& name) {
     std::vector<std::unique_ptr<GameObject>> staged;
+    auto failed = [&](const char* why) {
+        SceneLoad result{"cannot load scene \"" + name + "\": " + why};
+        log_.error(result.error);
+        return result;
+    };
     try {
         const nlohmann::json& scene = content_->scene(name);
         ObjectBuilder builder(*this, content_->sceneFile(name));
         for (const auto& object : scene["objects"]) staged.push_back(builder.build(object));
         builder.applyFields(StagedContext(*this, staged));
     } catch (const ContentError& e) {
-        log_.error("cannot load scene \"" + name + "\": " + e.what());
-        return false;
+        return failed(e.what());
     } catch (const nlohmann::json::exception& e) {
-        log_.error("cannot load scene \"" + name + "\": " + e.what());
-        return false;
+        return failed(e.what());
     }
     clearScene();
     sceneName_ = name;
@@ -272,7 +275,7 @@ bool Engine::loadSceneNow(const std::string& name) {
             }
         }
     std::erase_if(sceneLoaded_, [](const SceneLoadedEntry& e) { return !e.owner; });
-    return true;
+    return {};
 }
 
 void Engine::onSceneLoaded(Component& owner, SceneLoadedHandler handler) {

@@ -205,6 +205,14 @@ TEST_F(ContentCheckFaults, ScenesThatFailWhenStarted) {
     EXPECT_LE(problems.size(), 2u) << "a fault repeated every frame is reported once";
 }
 
+// A scene that cannot be read is reported with the engine's reason, and the frames that
+// follow are not blamed on it.
+TEST_F(ContentCheckFaults, ScenesThatCannotBeLoaded) {
+    writeFile("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})");
+    EXPECT_TRUE(onlyProblem(check().scenesRun(),
+                            {"scene \"Broken\": cannot load scene \"Broken\"", "unknown component type \"NoSuchType\""}));
+}
+
 TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {
     writeFile("scenes/Store.json",
               R"({"objects": [{"name": "Store", "components": [{"type": "StickersData", "collections": [

@@ -108,10 +108,13 @@ TEST_F(ContentLibraryTest, HostileContentIsRefusedNamingTheFile) {
         engine_ = std::make_unique<engine::Engine>(options(7));
         engine().log().clearCaptured();
 
-        EXPECT_FALSE(engine().loadSceneNow("S"));
+        const auto loaded = engine().loadSceneNow("S");
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(engine().find("Smuggled"), nullptr);
+        // The reason comes back to the caller and goes to the log, the same text.
+        const std::string& error = loaded.error;
         ASSERT_FALSE(engine().log().captured().empty());
-        const std::string& error = engine().log().captured().back().text;
+        EXPECT_EQ(engine().log().captured().back().text, error);
         EXPECT_NE(error.find((dir_ / c.named).string()), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_LT(error.size(), 1000u) << error.substr(0, 200);
