@@ -66,6 +66,8 @@ void WindowPlay::useDesktopLanguage(const std::function<const char*(const char*)
 
 int WindowPlay::play() {
     useDesktopLanguage([](const char* name) { return std::getenv(name); });
+    // Without a script nothing reads the log back: the lines only go to the terminal.
+    session_.engine().log().setCapturing(false);
     std::string error;
     if (!session_.start(error)) {
         std::cerr << "ghostmaze: " << error << '\n';

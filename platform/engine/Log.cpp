@@ -20,11 +20,18 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Debug && !debugEnabled_) return;
-    // Bounded so that a chatty long session cannot grow without end.
-    constexpr std::size_t kMaxCaptured = 100000;
-    if (captured_.size() >= kMaxCaptured) captured_.erase(captured_.begin(), captured_.begin() + kMaxCaptured / 2);
+    if (!capturing_) {
+        if (sink_) sink_(LogLine{level, std::string(text)});
+        return;
+    }
+    if (captured_.size() >= kCapturedLines) captured_.pop_front();
     captured_.push_back({level, std::string(text)});
     if (sink_) sink_(captured_.back());
+}
+
+void Log::setCapturing(bool on) {
+    capturing_ = on;
+    if (!on) captured_.clear();
 }
 
 }  // namespace engine

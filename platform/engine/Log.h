@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -35,16 +36,21 @@ public:
         if (on) debugEnabled_ = true;
     }
 
-    // Every line that went out, kept for tests and the driver.
-    const std::vector<LogLine>& captured() const { return captured_; }
+    // The last lines that went out, for the driver's `print log` and for tests. A ring, so
+    // that hours of play cannot fill memory; far more than a script writes between prints.
+    static constexpr std::size_t kCapturedLines = 10000;
+    const std::deque<LogLine>& captured() const { return captured_; }
     void clearCaptured() { captured_.clear(); }
+    // Window play without a script: nothing reads the captured lines, so none are kept.
+    void setCapturing(bool on);
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
 private:
     bool debugEnabled_ = true;
     bool forceDebug_ = false;
-    std::vector<LogLine> captured_;
+    bool capturing_ = true;
+    std::deque<LogLine> captured_;
     Sink sink_;
 };
 
