@@ -2,13 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Service.h"
 #include "platform/sdk/AppEvents.h"
+
+namespace {
+
+// The SDK keeps its callbacks for the process, beyond this scene and this engine: they reach
+// the engine through this link, which ends with the engine, so a later callback does nothing.
+class EngineLink : public engine::Service {
+public:
+    explicit EngineLink(engine::Engine& e) : engine_(std::make_shared<engine::Engine*>(&e)) {}
+    ~EngineLink() override { *engine_ = nullptr; }
+    EngineLink(const EngineLink&) = delete;
+    EngineLink& operator=(const EngineLink&) = delete;
+    void pump() override {}
+    std::shared_ptr<engine::Engine*> handle() const { return engine_; }
+
+private:
+    std::shared_ptr<engine::Engine*> engine_;
+};
+
+}  // namespace
 
 void TaAnaliticaController::describe(engine::TypeBuilder<TaAnaliticaController>& t) {
     t.field("AppID", &TaAnaliticaController::AppID)
@@ -37,10 +58,15 @@ void TaAnaliticaController::created() {
         sdk::AppEvents::ActivateApp();
         return;
     }
-    // The SDK keeps its callbacks for the process, beyond this scene: they hold the engine,
-    // never this component.
-    engine::Engine& e = engine();
-    sdk::AppEvents::Init([&e] { InitCallback(e); }, [&e](bool isGameShown) { OnHideUnity(e, isGameShown); });
+    // The callbacks outlive this component (the start-up scene goes): they hold the engine.
+    const std::shared_ptr<engine::Engine*> link = engine().service<EngineLink>().handle();
+    sdk::AppEvents::Init(
+        [link] {
+            if (*link != nullptr) InitCallback(**link);
+        },
+        [link](bool isGameShown) {
+            if (*link != nullptr) OnHideUnity(**link, isGameShown);
+        });
 }
 
 void TaAnaliticaController::InitCallback(engine::Engine& engine) {

@@ -171,6 +171,16 @@ TEST_F(TaAnaliticaControllerTest, SdkScreensStopGameTimeEvenAfterTheComponentIsG
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 }
 
+TEST_F(TaAnaliticaControllerTest, SdkCallbacksAfterTheEngineIsGoneDoNothing) {
+    std::string error;
+    ASSERT_TRUE(sdk::Sandbox::steer("appevents", "init", "fail", "", error)) << error;
+    create();
+    engine_.reset();
+    sdkFrame();
+    EXPECT_EQ(sdkCalls(), Strings{"init"});
+    EXPECT_TRUE(sdk::Sandbox::steer("appevents", "screen", "cover", "", error)) << error;
+}
+
 // System language code ------------------------------------------------------------------------
 
 TEST(Get2LetterISOCode, EveryLanguageOfTheTableAndEnglishForTheRest) {
