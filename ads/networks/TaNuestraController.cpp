@@ -155,7 +155,7 @@ void TaNuestraController::mostrarBanner(int indice) {
     }
     const std::string direccion = direccionRecurso(e, idUbicacion(Tipo::Banner, indice));
     if (webViewBanner) webViewBanner->gameObject().setActive(false);
-    abrirPagina(kBanner, direccion, e.campanya == "defecto" ? kPaginaBanner : "");
+    abrirPagina(kBanner, direccion, kPaginaBanner);
 }
 
 void TaNuestraController::mostrarInterstitial(int indice) {
@@ -177,7 +177,7 @@ void TaNuestraController::mostrarInterstitial(int indice) {
     }
     engine().log().debug("aaa TaNuestraController-365: " + direccion);
     clickCerrarInter();
-    abrirPagina(kInter, direccion, e.recurso ? "" : kPaginaInter);
+    abrirPagina(kInter, direccion, kPaginaInter);
 }
 
 void TaNuestraController::mostrarIncentivado(int indice) {
@@ -196,7 +196,7 @@ void TaNuestraController::mostrarIncentivado(int indice) {
         engine().destroy(webViewIncentivado->gameObject());
         webViewIncentivado = nullptr;
     }
-    abrirPagina(kIncentivado, direccion, e.recurso ? "" : kPaginaIncentivado);
+    abrirPagina(kIncentivado, direccion, kPaginaIncentivado);
     incentivadoBloqueadoHasta = ahora() + kCuentaAtras;
     engine().log().debug("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
     if (contador) contador->setActive(true);
@@ -268,7 +268,8 @@ web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const
     view.init([&log, &pagina](const std::string& t) { log.debug(conValor(pagina.mensaje, t)); },
               [this, &log, &pagina, vista, incorporada](const std::string& t) mutable {
                   log.debug(conValor(pagina.error, t));
-                  // A default page the page server cannot give is shown from the app's own.
+                  // An ad page that cannot be had (the page server or the campaign's host
+                  // is out of reach) gives way to the kind's default page from the app's own.
                   if (!incorporada.empty() && vista) {
                       cargarDireccion(*vista, incorporada + consulta(vista->url()));
                       incorporada.clear();

@@ -204,16 +204,54 @@ TEST_F(TaNuestraControllerTest, TheBridgeLogsWhatThePageSaysAndAsksForItsUserAge
     EXPECT_EQ(logged("aaa TaNuestraController-373: CallFromJS[hello]"), 1);
 }
 
-TEST_F(TaNuestraControllerTest, ADefaultPageTheServerCannotGiveIsShownFromTheBuiltInPages) {
-    writeFile("pages/publi/htmls/defaultInterAndroid.html", "<html></html>");
-    writeFile("pages/publi/htmls/defaultInterAndroid.js", "Unity.call('x');");
-    nuestra->mostrarInterstitial(0);
+TEST_F(TaNuestraControllerTest, AnAdPageThatCannotBeHadIsReplacedByTheKindsBuiltInDefaultPage) {
+    for (const char* kind : {"Banner", "Inter", "Incentivado"}) {
+        writeFile(std::string("pages/publi/htmls/default") + kind + "Android.html", "<html></html>");
+        writeFile(std::string("pages/publi/htmls/default") + kind + "Android.js", "Unity.call('x');");
+    }
+    using View = engine::Ref<web::WebViewObject> TaNuestraController::*;
+    const struct {
+        const char* campaigns;  // none: the default page from the page server
+        void (TaNuestraController::*show)(int);
+        View view;
+        const char* builtIn;
+        const char* errorLine;
+    } cases[] = {
+        {nullptr, &TaNuestraController::mostrarInterstitial, &TaNuestraController::webViewInter,
+         "publi/htmls/defaultInterAndroid.html?enviar_eventos=true", "aaa TaNuestraController-379:2 CallOnError[refused]"},
+        {kTwoInterCampaigns, &TaNuestraController::mostrarInterstitial, &TaNuestraController::webViewInter,
+         "publi/htmls/defaultInterAndroid.html?enviar_eventos=true&app_origen=7", nullptr},
+        {R"([{"_id": "V", "recursos": [{"id": "v", "url": "https://ads.test/v.html", "tipo": "Incentivado"}]}])",
+         &TaNuestraController::mostrarIncentivado, &TaNuestraController::webViewIncentivado,
+         "publi/htmls/defaultIncentivadoAndroid.html?enviar_eventos=true", "aaa TaNuestraController-425:2 CallOnError[refused]"},
+        {R"([{"_id": "B", "recursos": [{"id": "b", "url": "https://ads.test/b.html", "tipo": "Banner"}]}])",
+         &TaNuestraController::mostrarBanner, &TaNuestraController::webViewBanner,
+         "publi/htmls/defaultBannerAndroid.html?enviar_eventos=true", "aaa TaNuestraController-199:2 CallOnError[refused]"},
+    };
+    for (const auto& c : cases) {
+        if (c.campaigns != nullptr) campaigns(c.campaigns);
+        nuestra->indiceCampanya = 0;
+        (nuestra->*c.show)(0);
+        const engine::Ref<web::WebViewObject>& view = nuestra->*c.view;
+        view->pageFails("refused");
+        frames(1);
+        const std::string loaded = page(view).loads().back();
+        EXPECT_EQ(loaded.rfind("file://", 0), 0u) << loaded;
+        EXPECT_TRUE(contains(loaded, c.builtIn)) << loaded;
+        if (c.errorLine != nullptr) {
+            EXPECT_GE(logged(c.errorLine), 1) << c.errorLine;
+        }
+        // The built-in page itself failing too is the end of it: no loop.
+        const std::size_t loads = page(view).loads().size();
+        view->pageFails("gone");
+        frames(1);
+        EXPECT_EQ(page(view).loads().size(), loads);
+    }
+    // Other pages (the policies) have no built-in stand-in.
+    nuestra->mostrarURL("https://pages.test/policy.html");
     nuestra->webViewInter->pageFails("refused");
     frames(1);
-    const std::string loaded = page(nuestra->webViewInter).loads().back();
-    EXPECT_EQ(loaded.rfind("file://", 0), 0u) << loaded;
-    EXPECT_TRUE(contains(loaded, "publi/htmls/defaultInterAndroid.html?enviar_eventos=true")) << loaded;
-    EXPECT_EQ(logged("aaa TaNuestraController-379:2 CallOnError[refused]"), 1);
+    EXPECT_EQ(page(nuestra->webViewInter).loads().size(), 1u);
 }
 
 TEST_F(TaNuestraControllerTest, BuiltInPageNamesThatLeaveTheirFoldersAreRefused) {
