@@ -66,7 +66,10 @@ void HeadlessWebView::loadUrl(const std::string& url) {
 }
 
 void HeadlessWebView::loadFile(const std::string& url) {
-    const std::filesystem::path file = Address::decoded(std::string_view(url).substr(kFileScheme.size()));
+    // The query and the fragment are the page's, not part of the file's name.
+    std::string_view path = std::string_view(url).substr(kFileScheme.size());
+    path = path.substr(0, path.find_first_of("?#"));
+    const std::filesystem::path file = Address::decoded(path);
     std::ifstream in(file, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(file, ec)) return complete(false, "cannot read " + file.string());

@@ -104,9 +104,11 @@ TEST_F(HeadlessWebViewTest, FileAddressesNameAReadableFile) {
     view.loadUrl("file://" + (dir / "missing.html").string());
     view.loadUrl("file://" + dir.string());
     view.loadUrl("market://details?id=x");
+    view.loadUrl("file://" + (dir / "page%20one.html?idioma=es&pais=ES#top").string());
     std::filesystem::remove_all(dir);
 
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[4], "loaded file://" + (dir / "page%20one.html?idioma=es&pais=ES#top").string());
     EXPECT_EQ(events[0], "loaded file://" + (dir / "page%20one.html").string());
     EXPECT_EQ(events[1].rfind("error cannot read", 0), 0u) << events[1];
     EXPECT_EQ(events[2].rfind("error cannot read", 0), 0u) << events[2];
