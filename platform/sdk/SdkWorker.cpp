@@ -32,7 +32,9 @@ void SdkWorker::advanceTo(double now) {
     std::unique_lock lock(mutex_);
     if (now > now_) now_ = now;
     released_ = posted_;
-    wake_.notify_all();
+    // Most frames have nothing due: waking the thread only for it to sleep again costs
+    // the frame a system call and a lock hand-over.
+    if (!idle()) wake_.notify_all();
     // A job that waits for the host would never end here: the worker never waits for it.
     if (synchronous_ && !onWorkerThread()) settled_.wait(lock, [this] { return stopping_ || idle(); });
 }
