@@ -24,7 +24,7 @@ void buildBusyScene(engine::Engine& engine) {
     camera.fitToContent = true;
     for (int i = 0; i < 300; ++i) {
         auto& o = engine.createObject("Shape " + std::to_string(i));
-        o.transform().localPosition = {static_cast<float>(i % 15) - 7.0f, 0.0f, static_cast<float>(i / 15) - 10.0f};
+        o.transform().setLocalPosition({static_cast<float>(i % 15) - 7.0f, 0.0f, static_cast<float>(i / 15) - 10.0f});
         o.transform().setEulerAngles({0.0f, static_cast<float>(i * 37 % 360), 0.0f});
         auto& s = o.addComponent<engine::ShapeRenderer>();
         s.shape = static_cast<engine::Shape>(i % 3);
@@ -34,15 +34,15 @@ void buildBusyScene(engine::Engine& engine) {
     }
     for (int i = 0; i < 8; ++i) {
         auto& o = engine.createObject("Light " + std::to_string(i));
-        o.transform().localPosition = {static_cast<float>(i * 2 - 7), 0.0f, static_cast<float>((i * 5) % 18 - 9)};
+        o.transform().setLocalPosition({static_cast<float>(i * 2 - 7), 0.0f, static_cast<float>((i * 5) % 18 - 9)});
         o.addComponent<engine::Light>().range = 2.5f;
     }
     auto& canvas = engine.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     for (int i = 0; i < 40; ++i) {
         auto& o = engine.createObject("Ui " + std::to_string(i), &canvas);
-        o.transform().localPosition = {static_cast<float>(100 + (i % 8) * 120), static_cast<float>(150 + (i / 8) * 360),
-                                       0};
+        o.transform().setLocalPosition(
+            {static_cast<float>(100 + (i % 8) * 120), static_cast<float>(150 + (i / 8) * 360), 0});
         if (i % 3 == 0) {
             auto& t = o.addComponent<engine::Text>();
             t.text = "Level " + std::to_string(i);

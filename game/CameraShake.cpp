@@ -64,12 +64,12 @@ engine::Routine CameraShake::Shake(Properties p) {
             const float damping = dampingAt(completion, p.dampingPercent);
             direction += kPi + (engine().random().randomFloat(0.0f, 1.0f) - 0.5f) * kPi * p.noisePercent;
             waypoint = engine::Vec3{std::cos(direction), std::sin(direction), 0.0f} * (p.strength * damping);
-            previous = t.localPosition;
+            previous = t.localPosition();
             distance = engine::Vec3::distance(previous, waypoint);
             const engine::Vec3 tilt =
                 engine::Vec3{waypoint.y, waypoint.x, 0.0f}.normalized() * (p.rotationPercent * damping * maxAngle);
             targetRotation = engine::Quat::fromEuler(tilt);
-            previousRotation = t.localRotation;
+            previousRotation = t.localRotation();
             speed = p.minSpeed + (p.maxSpeed - p.minSpeed) * damping;
             // With no minimum speed a late, weak waypoint far from the object would take
             // for ever to reach, and the object would hang short of its rest: each step
@@ -83,8 +83,8 @@ engine::Routine CameraShake::Shake(Properties p) {
         completion += p.duration > 0.0f ? dt / p.duration : 1.0f;
         progress += distance > 0.0f && speed > 0.0f ? dt / distance * speed : 1.0f;
         const float step = clamp01(progress);
-        t.localPosition = engine::Vec3::lerp(previous, waypoint, step);
-        t.localRotation = engine::Quat::slerp(previousRotation, targetRotation, step);
+        t.setLocalPosition(engine::Vec3::lerp(previous, waypoint, step));
+        t.setLocalRotation(engine::Quat::slerp(previousRotation, targetRotation, step));
         co_await engine::nextFrame();
     } while (distance > 0.0f);
     shaking_ = false;

@@ -33,7 +33,7 @@ void Shooting::started() {
     for (std::size_t i = 0; i < templates.size(); ++i) {
         if (!*templates[i] || !ShootPoint) continue;
         engine::GameObject& copy = engine().instantiate(**templates[i], ShootPoint.get());
-        copy.transform().localPosition = {};
+        copy.transform().setLocalPosition({});
         copy.setActive(false);
         *spawned[i] = &copy;
     }

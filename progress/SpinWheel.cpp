@@ -123,18 +123,18 @@ engine::Routine SpinWheel::Spin(float duration, float target) {
     spinning = true;
     startRoutine(BlinkFrame(kFirstBlink));
     float elapsed = 0.0f;
-    const float z0 = transform().localRotation.eulerAngles().z;
+    const float z0 = transform().localRotation().eulerAngles().z;
     const float travel = target - z0;
     const int curve = engine().random().randomInt(0, static_cast<int>(animationCurves.size()));
     engine().log().debug("Animation Curve No. : " + std::to_string(curve));
     const engine::EasingCurve& easing = animationCurves.at(static_cast<std::size_t>(curve));
     while (elapsed < duration) {
-        transform().localRotation =
-            engine::Quat::fromEuler({0.0f, 0.0f, z0 + travel * easing.evaluate(elapsed / duration)});
+        transform().setLocalRotation(
+            engine::Quat::fromEuler({0.0f, 0.0f, z0 + travel * easing.evaluate(elapsed / duration)}));
         elapsed += engine().time().deltaTime;
         co_await engine::nextFrame();
     }
-    transform().localRotation = engine::Quat::fromEuler({0.0f, 0.0f, z0 + travel});
+    transform().setLocalRotation(engine::Quat::fromEuler({0.0f, 0.0f, z0 + travel}));
     startRoutine(Reveal());
     engine().log().debug(std::string("Prize: ") +
                          engine::FieldCodec<TypePrize>::print(prizes.at(static_cast<std::size_t>(itemNumber)).type));

@@ -129,7 +129,7 @@ void TaNuestraController::ajustarBotonCerrar() {
     for (engine::GameObject* boton : {botonCerrarInterstitial.get(), botonCerrarIncentivado.get()}) {
         if (boton == nullptr) continue;
         for (auto* ui : boton->getComponents<engine::UiElement>()) ui->width = ui->height = (h / 16) * unidades;
-        boton->transform().localPosition = {(h / 32) * unidades, (h / 32) * unidades, 0};
+        boton->transform().setLocalPosition({(h / 32) * unidades, (h / 32) * unidades, 0});
     }
     if (contadorIncentivadoTexto) contadorIncentivadoTexto->fontSize = static_cast<int>((h / 60) * unidades);
 }
@@ -261,7 +261,7 @@ web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const
     engine::GameObject* padre = pagina.banner ? nullptr : contenedor(pagina.contenedor).children().at(0).get();
     engine::GameObject& objeto = engine().createObject("WebViewObject", padre);
     // One unit nearer the viewer than the frame it sits in.
-    if (!pagina.banner) objeto.transform().localPosition.z = -1.0f;
+    if (!pagina.banner) objeto.transform().setLocalPosition({0.0f, 0.0f, -1.0f});
     auto& view = objeto.addComponent<web::WebViewObject>();
     engine::Log& log = engine().log();
     engine::Ref<web::WebViewObject> vista = &view;

@@ -95,6 +95,7 @@ bool Engine::isAdopted(const GameObject& object) const {
 void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject& o = *object;
     o.parent_ = parent;
+    o.transform().parentChanged();
     if (parent != nullptr)
         parent->children_.push_back(std::move(object));
     else
@@ -128,6 +129,7 @@ GameObject& Engine::instantiate(const Template& templ, Vec3 position, Quat rotat
         throw ContentError(templ.file() + ": " + e.what());
     }
     root->parent_ = parent;
+    root->transform().parentChanged();
     root->transform().setPosition(position);
     root->transform().setRotation(rotation);
     GameObject& ref = *root;

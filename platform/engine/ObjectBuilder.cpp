@@ -43,9 +43,9 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const nlohmann::json& object) {
 
 void ObjectBuilder::applyTransform(GameObject& target, const nlohmann::json& object, const std::string& where) {
     Transform& t = target.transform();
-    if (object.contains("position")) t.localPosition = vec3At(object, where, "position");
-    if (object.contains("rotation")) t.localRotation = Quat::fromEuler(vec3At(object, where, "rotation"));
-    if (object.contains("scale")) t.localScale = vec3At(object, where, "scale");
+    if (object.contains("position")) t.setLocalPosition(vec3At(object, where, "position"));
+    if (object.contains("rotation")) t.setLocalRotation(Quat::fromEuler(vec3At(object, where, "rotation")));
+    if (object.contains("scale")) t.setLocalScale(vec3At(object, where, "scale"));
     if (object.contains("tag")) {
         if (!object["tag"].is_string()) throw ContentError(where + ": \"tag\" must be a text");
         target.setTag(object["tag"].get<std::string>());
@@ -98,6 +98,7 @@ std::unique_ptr<GameObject> ObjectBuilder::buildObject(const nlohmann::json& obj
         result = std::make_unique<GameObject>(engine_, name);
     }
     result->parent_ = parent;
+    result->transform().parentChanged();
     applyTransform(*result, object, where);
     if (object.contains("components")) addComponents(*result, object["components"], file, templateRoot, path);
     if (object.contains("children")) {

@@ -258,9 +258,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         const GameObject* above = host->gameObject().parent();
         const Vec3 s = above != nullptr ? above->transform().lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
         if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return std::nullopt;
-        k.position = t.localPosition;
-        k.rotation = t.localRotation;
-        k.childScale = t.localScale;
+        k.position = t.localPosition();
+        k.rotation = t.localRotation();
+        k.childScale = t.localScale();
         k.upright = true;
         return k;
     }

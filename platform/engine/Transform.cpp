@@ -20,28 +20,41 @@ const Transform* Transform::parentTransform() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
-// Nearly every read finds the kept values still good; only a change pays for the chain.
-inline const Transform::World& Transform::world() const {
+const Transform::World& Transform::recompute() const {
     const Transform* p = parentTransform();
-    const std::uint64_t parentVersion = p != nullptr ? p->world().version : 0;
-    const Local now{localPosition, localRotation, localScale};
-    // Bitwise, so that a value that is not a number, or a zero's sign, counts as a change too.
-    if (world_.version != 0 && p == fromParent_ && parentVersion == fromParentVersion_ &&
-        std::memcmp(&now, &from_, sizeof now) == 0)
-        return world_;
-    return recompute(p, parentVersion);
-}
-
-const Transform::World& Transform::recompute(const Transform* p, std::uint64_t parentVersion) const {
-    from_ = {localPosition, localRotation, localScale};
-    fromParent_ = p;
-    fromParentVersion_ = parentVersion;
-    world_.position = p != nullptr ? p->transformPoint(localPosition) : localPosition;
-    world_.rotation = p != nullptr ? p->world_.rotation * localRotation : localRotation;
-    world_.scale = p != nullptr ? p->world_.scale.scaled(localScale) : localScale;
+    world_.position = p != nullptr ? p->transformPoint(local_.position) : local_.position;
+    world_.rotation = p != nullptr ? p->world().rotation * local_.rotation : local_.rotation;
+    world_.scale = p != nullptr ? p->world().scale.scaled(local_.scale) : local_.scale;
     world_.yawKnown = false;
     world_.version = nextVersion();
+    stale_ = false;
     return world_;
+}
+
+void Transform::markStale() {
+    if (stale_) return;
+    stale_ = true;
+    for (const auto& child : owner_.children()) child->transform().markStale();
+}
+
+// Bitwise, so that a value that is not a number, or a zero's sign, counts as a change too,
+// and writing back the same value leaves the kept world values alone.
+void Transform::setLocalPosition(Vec3 local) {
+    if (std::memcmp(&local, &local_.position, sizeof local) == 0) return;
+    local_.position = local;
+    markStale();
+}
+
+void Transform::setLocalRotation(Quat local) {
+    if (std::memcmp(&local, &local_.rotation, sizeof local) == 0) return;
+    local_.rotation = local;
+    markStale();
+}
+
+void Transform::setLocalScale(Vec3 local) {
+    if (std::memcmp(&local, &local_.scale, sizeof local) == 0) return;
+    local_.scale = local;
+    markStale();
 }
 
 Vec3 Transform::position() const { return world().position; }
@@ -59,7 +72,7 @@ float Transform::yaw() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 inParent = localRotation.rotate(local.scaled(localScale)) + localPosition;
+    const Vec3 inParent = local_.rotation.rotate(local.scaled(local_.scale)) + local_.position;
     const Transform* p = parentTransform();
     return p != nullptr ? p->transformPoint(inParent) : inParent;
 }
@@ -67,19 +80,20 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const Transform* p = parentTransform();
     const Vec3 inParent = p != nullptr ? p->inverseTransformPoint(world) : world;
-    const Vec3 unrotated = localRotation.inverse().rotate(inParent - localPosition);
+    const Vec3 unrotated = local_.rotation.inverse().rotate(inParent - local_.position);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
+    return {safeDiv(unrotated.x, local_.scale.x), safeDiv(unrotated.y, local_.scale.y),
+            safeDiv(unrotated.z, local_.scale.z)};
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
-    localPosition = p != nullptr ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p != nullptr ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parentTransform();
-    localRotation = p != nullptr ? p->rotation().inverse() * world : world;
+    setLocalRotation(p != nullptr ? p->rotation().inverse() * world : world);
 }
 
 }  // namespace engine

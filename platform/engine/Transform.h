@@ -13,15 +13,19 @@ class GameObject;
 // are computed through the parent chain.
 //
 // World values are kept until this object's local values or a parent's world values
-// change. The local fields are written directly (scene data, game code), so a read
-// compares them with the ones the kept world values came from.
+// change. Local values are written through their setters only, which drop the kept
+// values of this object and everything below it, so a read of unchanged values costs
+// nothing more than a flag test.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale{1.0f, 1.0f, 1.0f};
+    const Vec3& localPosition() const { return local_.position; }
+    void setLocalPosition(Vec3 local);
+    const Quat& localRotation() const { return local_.rotation; }
+    void setLocalRotation(Quat local);
+    const Vec3& localScale() const { return local_.scale; }
+    void setLocalScale(Vec3 local);
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -43,33 +47,42 @@ public:
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
-    void rotate(Vec3 eulerDegrees) { localRotation = localRotation * Quat::fromEuler(eulerDegrees); }
+    void rotate(Vec3 eulerDegrees) { setLocalRotation(local_.rotation * Quat::fromEuler(eulerDegrees)); }
 
 private:
+    friend class Engine;
+    friend class ObjectBuilder;
+
     struct Local {
         Vec3 position;
         Quat rotation;
-        Vec3 scale;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
     };
     struct World {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        std::uint64_t version = 0;  // 0: not computed yet
+        std::uint64_t version = 0;
         float yaw = 0.0f;
         bool yawKnown = false;
     };
 
-    const World& world() const;
-    const World& recompute(const Transform* parent, std::uint64_t parentVersion) const;
+    const World& world() const {
+        if (!stale_) return world_;
+        return recompute();
+    }
+    const World& recompute() const;
     const Transform* parentTransform() const;
+    // Kept world values below a stale transform are stale too, so the walk stops at the
+    // first one already marked.
+    void markStale();
+    // The object was put under another parent.
+    void parentChanged() { markStale(); }
 
     GameObject& owner_;
+    Local local_;
     mutable World world_;
-    // What world_ was computed from.
-    mutable Local from_{};
-    mutable const Transform* fromParent_ = nullptr;
-    mutable std::uint64_t fromParentVersion_ = 0;
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ protected:
         shake = &camera->addComponent<CameraShake>();
         frames(1);
     }
-    float offset() { return camera->transform().localPosition.length(); }
+    float offset() { return camera->transform().localPosition().length(); }
     // Frames until the shake is over (or the limit).
     int runOut(int limit = 60 * 30) {
         int n = 0;
@@ -74,8 +74,8 @@ protected:
     }
     void expectAtRest() {
         EXPECT_FALSE(shake->shaking());
-        EXPECT_EQ(camera->transform().localPosition, Vec3{});
-        const engine::Quat q = camera->transform().localRotation;
+        EXPECT_EQ(camera->transform().localPosition(), Vec3{});
+        const engine::Quat q = camera->transform().localRotation();
         EXPECT_NEAR(std::fabs(q.w), 1.0f, 1e-5f);
     }
     // The largest displacement over the second half of a shake of `seconds`.
@@ -113,12 +113,12 @@ TEST_F(ShakeTest, EarlyDampingFadesSoonerThanLateDamping) {
 TEST_F(ShakeTest, ANewShakeReplacesTheOneUnderWayFromWhereTheCameraIs) {
     shake->StartShake(CameraShake::Properties(0, 2.0f, 10, 10.0f, 0, 0, 0));
     frames(8);
-    const Vec3 there = camera->transform().localPosition;
+    const Vec3 there = camera->transform().localPosition();
     ASSERT_GT(there.length(), 0.1f);
     shake->StartShake(CameraShake::Properties(90, 0.2f, 1, 10.0f, 0, 0, 0));
     frames(1);
     // The new shake steps at once and again this frame, from `there`, at speed 1.
-    EXPECT_LT(Vec3::distance(camera->transform().localPosition, there), 2.0f / 60.0f + 1e-4f);
+    EXPECT_LT(Vec3::distance(camera->transform().localPosition(), there), 2.0f / 60.0f + 1e-4f);
     EXPECT_LT(runOut(), 60 * 15);
     expectAtRest();
 }
@@ -139,14 +139,14 @@ TEST_F(SpinTest, TurnsOnceAboutZInAboutThreePointThreeSecondsAtAnyFrameRate) {
         auto& o = engine().createObject("Coin" + std::to_string(static_cast<int>(fps)));
         o.addComponent<Rotation2d>();
         engine().stepFrames(1, 1.0f / fps);
-        const engine::Quat startRot = o.transform().localRotation;
+        const engine::Quat startRot = o.transform().localRotation();
         const int n = static_cast<int>(std::lround(360.0f / 110.0f * fps));
         engine().stepFrames(n, 1.0f / fps);
-        const engine::Quat q = o.transform().localRotation;
+        const engine::Quat q = o.transform().localRotation();
         const float dot = startRot.x * q.x + startRot.y * q.y + startRot.z * q.z + startRot.w * q.w;
         EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-3f) << fps << " fps";
         engine().stepFrames(n / 2, 1.0f / fps);
-        EXPECT_NEAR(std::fabs(o.transform().localRotation.z), 1.0f, 0.05f) << "half a turn more, " << fps << " fps";
+        EXPECT_NEAR(std::fabs(o.transform().localRotation().z), 1.0f, 0.05f) << "half a turn more, " << fps << " fps";
         engine().destroy(o);
     }
 }

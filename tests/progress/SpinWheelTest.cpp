@@ -64,7 +64,7 @@ protected:
     }
     int scenes_ = 0;
     SpinWheel& wheel() { return component<SpinWheel>("Canvas/Wheel"); }
-    float angle() { return wheel().transform().localRotation.eulerAngles().z; }
+    float angle() { return wheel().transform().localRotation().eulerAngles().z; }
     // Frames until the prize is granted; the number of frames it took.
     int framesUntilGranted() {
         bool granted = false;
@@ -111,7 +111,7 @@ TEST_F(SpinWheelTest, TheSpinTurnsForwardOntoTheAbsoluteTargetInTwoSecondsPerTur
         SCOPED_TRACE(turns);
         int attempts = 0;
         do {
-            wheel().transform().localRotation = engine::Quat::fromEuler({0, 0, 300});
+            wheel().transform().setLocalRotation(engine::Quat::fromEuler({0, 0, 300}));
             wheel().StartWheel();
             ASSERT_TRUE(wheel().spinning);
             if (wheel().randomTime == turns) break;

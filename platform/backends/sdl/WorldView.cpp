@@ -49,7 +49,7 @@ WorldView WorldView::frame(const engine::Camera* camera, const Bounds& content, 
     const bool fit = camera == nullptr || camera->fitToContent;
     // A framing camera rests at its parent's origin; shaken, it leaves it in its own view
     // plane: x to the right, y up the screen.
-    const engine::Vec3 shake = camera != nullptr ? camera->transform().localPosition : engine::Vec3{};
+    const engine::Vec3 shake = camera != nullptr ? camera->transform().localPosition() : engine::Vec3{};
     const float shakeX = std::isfinite(shake.x) ? shake.x : 0.0f;
     const float shakeUp = std::isfinite(shake.y) ? shake.y : 0.0f;
     if (!fit || content.empty) {

@@ -133,8 +133,8 @@ TEST_F(TaNuestraControllerTest, PagesAndButtonsFollowTheScreenHeight) {
     for (const auto& button : {nuestra->botonCerrarInterstitial, nuestra->botonCerrarIncentivado}) {
         EXPECT_EQ(button->getComponent<engine::Button>()->width, 120.0f);
         EXPECT_EQ(button->getComponent<engine::Button>()->height, 120.0f);
-        EXPECT_EQ(button->transform().localPosition.x, 60.0f);
-        EXPECT_EQ(button->transform().localPosition.y, 60.0f);
+        EXPECT_EQ(button->transform().localPosition().x, 60.0f);
+        EXPECT_EQ(button->transform().localPosition().y, 60.0f);
     }
     EXPECT_EQ(nuestra->contadorIncentivadoTexto->fontSize, 32);
 }

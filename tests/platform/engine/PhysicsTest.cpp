@@ -114,7 +114,7 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
     frames(5);
     EXPECT_TRUE(touches(ghost).triggers.empty());
 
-    gate.transform().localPosition = {0.5f, 0, 0};  // a static collider moved by game code
+    gate.transform().setLocalPosition({0.5f, 0, 0});  // a static collider moved by game code
     frames(2);
     EXPECT_EQ(touches(ghost).triggers, std::vector<std::string>{"Gate"});
 
@@ -127,14 +127,14 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
 
     // A trigger on a child, carried by its parent's body: the parent turns and moves it.
     auto& radar = engine().createObject("Radar", &ghost);
-    radar.transform().localPosition = {0, 0, 2};
+    radar.transform().setLocalPosition({0, 0, 2});
     radar.addComponent<engine::CircleCollider>().isTrigger = true;
     radar.addComponent<Touches>();
     auto& post = wall("Post", {-8, 0, 0}, false);
     frames(2);
     EXPECT_TRUE(touches(post).triggers.empty());
-    ghost.transform().localPosition = {-6, 0, 0};
-    ghost.transform().localRotation = engine::Quat::angleAxis(-90, {0, 1, 0});
+    ghost.transform().setLocalPosition({-6, 0, 0});
+    ghost.transform().setLocalRotation(engine::Quat::angleAxis(-90, {0, 1, 0}));
     frames(2);
     EXPECT_EQ(touches(post).triggers, std::vector<std::string>{"Radar"});
 }

@@ -24,20 +24,23 @@ TEST_F(TransformTest, WorldValuesFollowEveryWriteUpTheChain) {
     auto& root = engine().createObject("Root");
     auto& middle = engine().createObject("Middle", &root);
     auto& leaf = engine().createObject("Leaf", &middle);
-    leaf.transform().localPosition = {1, 0, 0};
+    leaf.transform().setLocalPosition({1, 0, 0});
     expectNear(leaf.transform().position(), {1, 0, 0});
     const auto before = leaf.transform().worldVersion();
     EXPECT_EQ(leaf.transform().worldVersion(), before) << "nothing changed";
+    leaf.transform().setLocalPosition({1, 0, 0});
+    root.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(leaf.transform().worldVersion(), before) << "the same values written again";
 
-    root.transform().localPosition = {0, 0, 5};
+    root.transform().setLocalPosition({0, 0, 5});
     expectNear(leaf.transform().position(), {1, 0, 5});
     EXPECT_NE(leaf.transform().worldVersion(), before);
 
-    middle.transform().localRotation = engine::Quat::angleAxis(90, {0, 1, 0});
+    middle.transform().setLocalRotation(engine::Quat::angleAxis(90, {0, 1, 0}));
     expectNear(leaf.transform().position(), {0, 0, 4});
     EXPECT_NEAR(leaf.transform().yaw(), 90.0f, 1e-3f);
 
-    root.transform().localScale = {2, 2, 2};
+    root.transform().setLocalScale({2, 2, 2});
     expectNear(leaf.transform().position(), {0, 0, 3});
     expectNear(leaf.transform().lossyScale(), {2, 2, 2});
 
@@ -49,9 +52,9 @@ TEST_F(TransformTest, WorldValuesFollowEveryWriteUpTheChain) {
 
 TEST_F(TransformTest, ValueThatIsNotANumberIsNotKeptAsUnchanged) {
     auto& o = engine().createObject("O");
-    o.transform().localPosition = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    o.transform().setLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
     EXPECT_TRUE(std::isnan(o.transform().position().x));
-    o.transform().localPosition = {2, 0, 0};
+    o.transform().setLocalPosition({2, 0, 0});
     expectNear(o.transform().position(), {2, 0, 0});
 }
 

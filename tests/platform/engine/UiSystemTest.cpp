@@ -18,7 +18,7 @@ protected:
     }
     engine::Button& button(const std::string& name, engine::GameObject* parent) {
         auto& o = engine().createObject(name, parent);
-        o.transform().localPosition = {100, 100, 0};
+        o.transform().setLocalPosition({100, 100, 0});
         return o.addComponent<engine::Button>();
     }
     engine::Button* hit() const { return engine_->ui().buttonAt(100, 100); }

@@ -74,7 +74,7 @@ protected:
     }
     engine::GameObject& at(engine::GameObject* parent, const std::string& name, float x, float y, float z) {
         auto& o = engine().createObject(name, parent);
-        o.transform().localPosition = {x, y, z};
+        o.transform().setLocalPosition({x, y, z});
         return o;
     }
 

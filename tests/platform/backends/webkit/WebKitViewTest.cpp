@@ -116,7 +116,7 @@ protected:
         auto& canvas = engine_->createObject("Canvas");
         canvas.addComponent<engine::Canvas>();
         auto& panel = engine_->createObject("Panel", &canvas);
-        panel.transform().localPosition = {540, 960, 0};
+        panel.transform().setLocalPosition({540, 960, 0});
         auto& image = panel.addComponent<engine::Image>();
         image.width = 1080;
         image.height = 1920;
