@@ -60,7 +60,7 @@ click Canvas/Helps/Ghosts
 expect active Canvas/AdPanel true
 call TaNuestraController TaNuestraController.mostrarIncentivado 0
 frames 1
-http wait
+http wait paused
 print pages
 expect log "aaa TaNuestraController-399: https://127.0.0.1:"
 expect log "aaa: empezando=> 1704067"
