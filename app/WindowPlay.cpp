@@ -6,8 +6,8 @@
 
 #include "app/GameSession.h"
 #include "app/StopSignal.h"
+#include "platform/backends/pages/PagesModule.h"
 #include "platform/backends/sdl/DesktopWindow.h"
-#include "platform/backends/webkit/WebKitViewHost.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -36,7 +36,7 @@ WindowPlay::~WindowPlay() {
 
 void WindowPlay::openWebViews() {
     std::string error;
-    webViews_ = desktop::WebKitViewHost::open(session_.engine().log(), error);
+    webViews_ = desktop::PagesModule::open(session_.engine().log(), error);
     if (!webViews_) {
         session_.engine().log().warning("web pages are not shown in the window: " + error);
         return;

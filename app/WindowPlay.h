@@ -8,7 +8,7 @@ class GameSession;
 
 namespace desktop {
 class DesktopWindow;
-class WebKitViewHost;
+class DesktopPages;
 }  // namespace desktop
 
 // The game in a desktop window: either played by hand at real frame times, or driven
@@ -41,5 +41,5 @@ private:
     GameSession& session_;
     std::unique_ptr<desktop::DesktopWindow> window_;
     // Pages over the window; without GTK they stay headless.
-    std::unique_ptr<desktop::WebKitViewHost> webViews_;
+    std::unique_ptr<desktop::DesktopPages> webViews_;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PageArea.h"
+#include "platform/backends/pages/PageArea.h"
 #include "platform/web/WebView.h"
 
 typedef struct _GtkWidget GtkWidget;

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PageArea.h"
-#include "platform/web/WebViewHost.h"
+#include "platform/backends/pages/DesktopPages.h"
 
 typedef struct _WebKitWebContext WebKitWebContext;
 typedef struct _GTlsCertificate GTlsCertificate;
@@ -22,7 +21,7 @@ class WebKitView;
 // The desktop's web views: WebKitGTK pages in borderless windows kept over the game's
 // page area. GTK runs on the game's thread: pump() once a frame runs its pending events
 // and places the views. The pages share one context that keeps nothing on disk.
-class WebKitViewHost : public web::WebViewHost {
+class WebKitViewHost : public DesktopPages {
 public:
     // Nullptr, with the reason, when GTK cannot start on this display.
     static std::unique_ptr<WebKitViewHost> open(engine::Log& log, std::string& error);
@@ -30,18 +29,11 @@ public:
 
     std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
 
-    // Where the views go; asked once a frame.
-    void setPageArea(std::function<PageArea()> area) { area_ = std::move(area); }
-    // Trusts the certificate in this PEM file (and what it signs) for https pages, as the
-    // sample backend's own certificate is trusted by the game's HTTP client.
-    bool trustCertificateFile(const std::string& file, std::string& error);
-
+    void setPageArea(std::function<PageArea()> area) override { area_ = std::move(area); }
+    bool trustCertificateFile(const std::string& file, std::string& error) override;
     void pump() override;
-
-    // Whether a page shows now.
-    bool showsPages() const;
-    // A PNG of that part of the screen, pages and the game's window as the user sees them.
-    bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const;
+    bool showsPages() const override;
+    bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const override;
 
     // For the views.
     WebKitWebContext* context() const { return context_; }
