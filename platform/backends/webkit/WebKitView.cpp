@@ -24,9 +24,6 @@ constexpr const char* kBridge =
     "  Object.defineProperty(window, 'Unity', {value: Object.freeze({call: post}), writable: false,"
     "                                          configurable: false});"
     "})();";
-// Views are raised above the game's window this often, in frames, in case a window
-// manager put the game's window on top.
-constexpr int kRaiseEvery = 30;
 
 WebKitView* self(gpointer data) { return static_cast<WebKitView*>(data); }
 
@@ -186,9 +183,8 @@ void WebKitView::evaluateJs(const std::string& script) {
     webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void WebKitView::place(const PageArea& area) {
-    ++frames_;
-    if (area == area_ && frames_ % kRaiseEvery != 0) return;
+void WebKitView::place(const PageArea& area, bool raise) {
+    if (area == area_ && !raise) return;
     area_ = area;
     update();
 }
@@ -210,7 +206,12 @@ void WebKitView::update() {
     gtk_window_resize(GTK_WINDOW(window_), w, h);
     gtk_window_move(GTK_WINDOW(window_), x, y);
     if (!gtk_widget_get_visible(window_)) gtk_widget_show(window_);
-    if (GdkWindow* shown = gtk_widget_get_window(window_)) gdk_window_raise(shown);
+    if (GdkWindow* shown = gtk_widget_get_window(window_)) {
+        gdk_window_raise(shown);
+        // What another page covered until now is drawn again, not left to the window's
+        // background.
+        gtk_widget_queue_draw(window_);
+    }
 }
 
 void WebKitView::onMessage(const std::string& text) {

@@ -30,8 +30,9 @@ public:
     void setVisibility(bool visible) override;
     void evaluateJs(const std::string& script) override;
 
-    // Follows the game's page area; the host calls it once a frame.
-    void place(const PageArea& area);
+    // Follows the game's page area; the host calls it once a frame, and with `raise` to put
+    // the page on top again.
+    void place(const PageArea& area, bool raise = false);
     // Whether its window is on the screen.
     bool shown() const;
     // The host is going away: the page closes, later calls do nothing.
@@ -61,7 +62,6 @@ private:
     bool placedOnce_ = false;
     // Loads refused for their certificate and tried again: their finish is not reported.
     int refusedLoads_ = 0;
-    int frames_ = 0;
 };
 
 }  // namespace desktop

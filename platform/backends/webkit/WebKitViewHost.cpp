@@ -14,6 +14,9 @@ namespace desktop {
 namespace {
 // GTK's events of one frame are many small ones; this bounds a frame's share.
 constexpr int kMaxIterations = 200;
+// Views are raised above the game's window this often, in frames, in case a window
+// manager put the game's window on top.
+constexpr int kRaiseEvery = 30;
 }  // namespace
 
 std::unique_ptr<WebKitViewHost> WebKitViewHost::open(engine::Log& log, std::string& error) {
@@ -78,7 +81,10 @@ bool WebKitViewHost::allowIfTrusted(GTlsCertificate* certificate, const std::str
 
 void WebKitViewHost::pump() {
     const PageArea area = area_ ? area_() : PageArea{};
-    for (WebKitView* view : views_) view->place(area);
+    // All together and oldest first, so that the newest page (an interstitial over the
+    // banner) stays on top.
+    const bool raise = ++frames_ % kRaiseEvery == 0;
+    for (WebKitView* view : views_) view->place(area, raise);
     for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
 }

@@ -51,7 +51,9 @@ private:
     WebKitWebContext* context_ = nullptr;
     GTlsCertificate* trusted_ = nullptr;
     std::function<PageArea()> area_;
+    // Oldest first.
     std::vector<WebKitView*> views_;
+    int frames_ = 0;
 };
 
 }  // namespace desktop

@@ -38,6 +38,9 @@ constexpr const char* kPage = R"(<!doctype html>
 </script>
 </body></html>)";
 
+constexpr const char* kCover = R"(<!doctype html>
+<html><body style="margin:0;background:#2040c0;height:100vh"></body></html>)";
+
 constexpr const char* kLeaving = R"(<!doctype html><html><body>
 <script>location.href = 'market://details?id=x';</script></body></html>)";
 
@@ -47,6 +50,8 @@ public:
     PageServer() {
         server_.Get("/page.html",
                     [](const httplib::Request&, httplib::Response& res) { res.set_content(kPage, "text/html"); });
+        server_.Get("/cover.html",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kCover, "text/html"); });
         server_.Get("/leaving.html",
                     [](const httplib::Request&, httplib::Response& res) { res.set_content(kLeaving, "text/html"); });
         server_.Get("/other.html", [this](const httplib::Request&, httplib::Response& res) {
@@ -199,6 +204,31 @@ TEST_F(WebKitViewTest, APageFromALocalServerShowsOverTheGameAndSpeaksThroughItsM
     // The game shows in the margin above the page; the page fills the rest.
     EXPECT_FALSE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y) + strip / 2), {32, 192, 64, 255}, 40));
     EXPECT_TRUE(Screenshot::near(shot.pixel(x, static_cast<int>(area.y + area.h * 0.75f)), {32, 192, 64, 255}, 40));
+}
+
+TEST_F(WebKitViewTest, ANewerPageStaysOverAnOlderOneAsTheViewsAreRaisedAgain) {
+    PageServer server;
+    const int h = engine_->device().screenHeight;
+    openPage(server.url("/page.html")).setMargins(0, static_cast<int>(h * 0.93), 0, 0);
+    ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
+    playUntil([] { return false; }, 0.3);
+    heard.clear();
+    openPage(server.url("/cover.html"));
+    ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
+    // Long enough for the views to be raised again several times.
+    playUntil([] { return false; }, 2.0);
+
+    const auto on = window_->windowOnScreen();
+    const auto file = (dir_ / "newer-page-on-top.png").string();
+    std::string error;
+    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
+        << error;
+    Screenshot::keep(file, "WebKitViewTest.newer-page-on-top");
+    Screenshot shot(file);
+    ASSERT_TRUE(shot.ok());
+    const auto area = window_->playArea().area;
+    const auto bottom = shot.pixel(static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h * 0.98f));
+    EXPECT_TRUE(Screenshot::near(bottom, {32, 64, 192, 255}, 40)) << bottom.r << "," << bottom.g << "," << bottom.b;
 }
 
 TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpeaksToTheGame) {
