@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 
 void LocalizableText::describe(engine::TypeBuilder<LocalizableText>& t) {
     t.field("textList", &LocalizableText::textList);

@@ -4,7 +4,7 @@
 
 #include "frontend/String_loc.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Sets its label's text from the authored entry of the device's language when the label
 // starts; an empty entry falls back to English, and a missing one keeps the authored text.

@@ -4,6 +4,7 @@
 
 #include "frontend/DeviceLanguage.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 void LocalizarAnimatedImage::describe(engine::TypeBuilder<LocalizarAnimatedImage>& t) {
     t.field("imgsEn", &LocalizarAnimatedImage::imgsEn)

@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Cycles its image through the frames of the device's language (Spanish, or English for
 // every other), one frame every half second.

@@ -5,6 +5,7 @@
 #include "frontend/DeviceLanguage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/TypeRegistry.h"
 
 void LocalizarImagen::describe(engine::TypeBuilder<LocalizarImagen>& t) {
     t.field("imIng", &LocalizarImagen::imIng).field("imEsp", &LocalizarImagen::imEsp);

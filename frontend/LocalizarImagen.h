@@ -2,7 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Shows the Spanish picture on a Spanish device and the English one everywhere else.
 class LocalizarImagen : public engine::Behaviour {

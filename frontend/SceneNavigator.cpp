@@ -3,6 +3,7 @@
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCount.h"
 #include "progress/TimeStamp.h"

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The one navigator of the run: it writes the first-run values, opens the menu, and keeps
 // the stack of visited scene names that back controls return along.

@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The settings panel: the sound-effects and vibration toggles, the privacy link and the
 // way back. A toggle that was ever stored shows the stored state; until then, its authored one.

@@ -8,7 +8,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The game's one long-lived sound player: a music channel, an effects channel for
 // one-shots, and a channel per continue sound so that those can be stopped by clip and

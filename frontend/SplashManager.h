@@ -4,7 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The main menu: starts the music, opens the tutorial on the very first visit, and
 // handles the menu's buttons.

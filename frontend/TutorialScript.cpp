@@ -1,5 +1,7 @@
 #include "frontend/TutorialScript.h"
 
+#include "platform/engine/TypeRegistry.h"
+
 namespace {
 // Checked access: a page past the authored list throws, and the engine logs it.
 engine::GameObject& page(const std::vector<engine::Ref<engine::GameObject>>& panels, int at) {

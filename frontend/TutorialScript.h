@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Steps through the tutorial's pages with a next-page control. The last page stays up
 // without that control; its own controls close the tutorial. A back control, one dot a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;

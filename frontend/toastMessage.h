@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A short message on one label: faded in, held, faded out, then the label is switched off.
 class toastMessage : public engine::Behaviour {

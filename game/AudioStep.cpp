@@ -1,6 +1,7 @@
 #include "game/AudioStep.h"
 
 #include "frontend/SoundManager.h"
+#include "platform/engine/TypeRegistry.h"
 
 void AudioStep::describe(engine::TypeBuilder<AudioStep>&) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A footstep: one of the footstep clips each time its object is shown.
 class AudioStep : public engine::Behaviour {

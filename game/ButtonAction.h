@@ -6,7 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 namespace engine {
 class Button;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Shakes its object (normally the camera) around its parent's origin, one step per
 // frame, towards waypoints that swing roughly opposite each other and fade with the

@@ -4,6 +4,7 @@
 #include "game/PropRules.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 void Cannon::describe(engine::TypeBuilder<Cannon>& t) {
     t.field("CannonObj", &Cannon::CannonObj)

@@ -2,6 +2,7 @@
 
 #include "game/PlayerController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 void CarriedKeys::describe(engine::TypeBuilder<CarriedKeys>& t) { t.field("icons", &CarriedKeys::icons); }
 

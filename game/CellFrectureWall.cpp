@@ -3,6 +3,7 @@
 #include "frontend/SoundManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/TypeRegistry.h"
 
 void CellFrectureWall::describe(engine::TypeBuilder<CellFrectureWall>&) {}
 

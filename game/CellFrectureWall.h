@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A crumbling wall or plank floor: the first time the player or a ghost enters its
 // trigger, every piece (a child object) starts to fall and stops being solid half a

@@ -6,6 +6,7 @@
 #include "platform/controls/SplineFollower.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistry.h"
 
 void CopController::describe(engine::TypeBuilder<CopController>& t) {
     t.field("lasserParticle", &CopController::lasserParticle)

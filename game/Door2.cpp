@@ -3,6 +3,7 @@
 #include "frontend/SoundManager.h"
 #include "game/PropRules.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/TypeRegistry.h"
 
 void Door2::describe(engine::TypeBuilder<Door2>& t) {
     t.field("Door2Obj", &Door2::Door2Obj)

@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A sliding wardrobe or door: stepping into its trigger sends the moving part to the
 // other mark, a fixed step per frame, with the wardrobe's start, move and end sounds.

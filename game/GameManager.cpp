@@ -24,6 +24,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCount.h"
 

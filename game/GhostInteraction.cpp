@@ -6,6 +6,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistry.h"
 
 void GhostInteraction::describe(engine::TypeBuilder<GhostInteraction>& t) {
     t.field("copController", &GhostInteraction::copController);

@@ -3,7 +3,7 @@
 #include "game/CopController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A ghost's body: hands laser hits to its ghost and knocks on doors.
 class GhostInteraction : public engine::Behaviour {

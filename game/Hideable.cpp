@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/TypeRegistry.h"
 
 void Hideable::describe(engine::TypeBuilder<Hideable>& t) {
     t.entry("OnFOVEnter", &Hideable::OnFOVEnter).entry("OnFOVLeave", &Hideable::OnFOVLeave);

@@ -2,7 +2,7 @@
 
 #include "game/IHideable.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Draws its object only while a field of view sees it, by switching the object's
 // renderer on and off.

@@ -7,8 +7,8 @@
 #include "platform/engine/Body.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "platform/engine/Vec3.h"
 
 namespace controls {

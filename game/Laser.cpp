@@ -2,6 +2,7 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/TypeRegistry.h"
 
 void Laser::describe(engine::TypeBuilder<Laser>& t) { t.field("LaserObj", &Laser::LaserObj); }
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A floor switch: each entry by the player or a pushed object shows or hides its laser;
 // an object tagged "Finish" toggles it one last time and switches the switch off.

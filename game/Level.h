@@ -1,15 +1,13 @@
 #pragma once
 
 #include "game/LEVEL_TYPE.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // One hand-built level: the template placed into the game scene and how it is played.
 struct Level {
     engine::TemplateRef level;
     LEVEL_TYPE type = LEVEL_TYPE::NORMAL;
 
-    static void describe(engine::RecordBuilder<Level>& r) {
-        r.field("level", &Level::level).field("type", &Level::type);
-    }
+    static void describe(engine::RecordBuilder<Level>& r);
 };

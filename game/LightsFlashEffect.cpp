@@ -2,6 +2,7 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 constexpr float kRangeStep = 1.0f;

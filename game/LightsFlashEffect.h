@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Lightning: the light's range rises by steps to a random peak near `maxRange`, thunder
 // rolls, and the range falls back to `minRange`, over and over. One cycle starts when

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 using engine::Vec3;

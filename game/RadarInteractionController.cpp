@@ -3,6 +3,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
 
 void RadarInteractionController::describe(engine::TypeBuilder<RadarInteractionController>& t) {
     t.field("isPlayerDetected", &RadarInteractionController::isPlayerDetected);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The hum of a laser beam: it loops exactly while the beam is shown.
 class RayoSound : public engine::Behaviour {

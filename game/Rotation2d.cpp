@@ -1,6 +1,7 @@
 #include "game/Rotation2d.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 void Rotation2d::describe(engine::TypeBuilder<Rotation2d>& t) {
     t.field("zRotation", &Rotation2d::zRotation).field("yRotation", &Rotation2d::yRotation);

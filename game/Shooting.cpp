@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 // Copies 1 to 4, in the order they are checked each frame.

@@ -6,8 +6,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // A developer's laser tool: the keys Z, X, C and V fire beams 1 to 4 while held, and the
 // primary pointer (a touch) fires beam 0, each from the muzzle with the beam sound.

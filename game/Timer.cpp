@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 void Timer::describe(engine::TypeBuilder<Timer>& t) {

@@ -6,7 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The clock of a level played against time: counts down (or up) in frame time and
 // tells the level manager when a countdown has run out.

@@ -1,7 +1,5 @@
 #include "Template.h"
 
-#include <stdexcept>
-
 namespace engine {
 
 namespace {
@@ -15,10 +13,5 @@ Vec3 vec3Or(const nlohmann::json& root, const char* key, Vec3 fallback) {
 
 Vec3 Template::position() const { return vec3Or(root_, "position", {}); }
 Quat Template::rotation() const { return Quat::fromEuler(vec3Or(root_, "rotation", {})); }
-
-const Template& TemplateRef::operator*() const {
-    if (templ == nullptr) throw std::runtime_error("use of an unset template field");
-    return *templ;
-}
 
 }  // namespace engine

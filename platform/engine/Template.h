@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Quat.h"
+#include "TemplateRef.h"
 #include "Vec3.h"
 
 namespace engine {
@@ -25,13 +26,6 @@ private:
     std::string name_;
     nlohmann::json root_;
     std::string file_;
-};
-
-// A field that names a template.
-struct TemplateRef {
-    const Template* templ = nullptr;
-    explicit operator bool() const { return templ != nullptr; }
-    const Template& operator*() const;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "platform/engine/CircleCollider.h"
 #include "platform/engine/ContentLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "progress/PrefKeys.h"
