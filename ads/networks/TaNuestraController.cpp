@@ -6,6 +6,7 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaUbicacion.h"
 #include "ads/networks/BuiltInPages.h"
+#include "ads/networks/ServerPage.h"
 #include "consent/TaAnaliticaController.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Canvas.h"
@@ -301,11 +302,7 @@ void TaNuestraController::cargarDireccion(web::WebViewObject& view, const std::s
 }
 
 std::string TaNuestraController::paginaDelServidor(const std::string& ruta) const {
-    // Pages come over HTTPS only: a page in a view with a script bridge must not be open
-    // to whoever sits on the network.
-    std::string host = engine().settings().text("pages.host");
-    if (web::Address::hasScheme(host, "http")) host.replace(0, 4, "https");
-    return host + ruta;
+    return serverPage(engine().settings(), ruta);
 }
 
 // Campaigns ----------------------------------------------------------------------------
