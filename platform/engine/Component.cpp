@@ -15,11 +15,11 @@ void Component::setEnabled(bool on) {
     Lifecycle::toggled(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && on_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return enabled_ && Lifecycle::isOn(*this) && owner_->activeInHierarchy(); }
 
 // Reaching the base implementation means the component does not override the hook:
 // take it off the per-frame list.
-void Component::frame() { noTick_ |= kNoFrame; }
-void Component::physicsStep() { noTick_ |= kNoPhysics; }
+void Component::frame() { tick_ |= kNoFrame; }
+void Component::physicsStep() { tick_ |= kNoPhysics; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ class Collider;
 class Engine;
 class GameObject;
 class Transform;
+enum class LifeState : std::uint8_t;
 
 // Something attached to an object. Behaviours, colliders, bodies and UI elements are
 // all components. The engine drives the lifecycle (see Engine.h for the order); a
@@ -51,21 +52,16 @@ protected:
 
 private:
     friend class Lifecycle;
-    friend class ObjectBuilder;
-    friend class GameObject;
 
-    enum TickBits : std::uint8_t { kNoFrame = 1, kNoPhysics = 2 };
+    // The per-frame calls it takes: the base frame() and physicsStep() opt out.
+    enum TickBits : std::uint8_t { kNoFrame = 1, kNoPhysics = 2, kListed = 4 };
 
     GameObject* owner_ = nullptr;
     std::string typeName_;
     LifeToken life_;
     bool enabled_ = true;
-    bool createdDone_ = false;
-    bool on_ = false;  // enabled() delivered and not yet matched by disabled()
-    bool startedDone_ = false;
-    bool destroyPending_ = false;
-    bool listed_ = false;  // on the engine's per-frame list
-    std::uint8_t noTick_ = 0;
+    LifeState state_{};  // moved by the engine alone, one action at a time
+    std::uint8_t tick_ = 0;
 };
 
 }  // namespace engine

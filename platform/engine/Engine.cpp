@@ -144,9 +144,7 @@ void Engine::destroy(GameObject& object) {
 }
 
 void Engine::destroy(Component& component) {
-    if (Lifecycle::destroyPending(component)) return;
-    Lifecycle::markDestroyPending(component);
-    componentDestroyQueue_.emplace_back(&component);
+    if (Lifecycle::queueDestroy(component)) componentDestroyQueue_.emplace_back(&component);
 }
 
 void Engine::keepAcrossScenes(GameObject& object) {

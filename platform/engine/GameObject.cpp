@@ -59,16 +59,18 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, const std::type_info& type) {
-    component->owner_ = this;
-    if (const TypeInfo* info = engine_.types().find(std::type_index(type))) component->typeName_ = info->name;
+    const TypeInfo* info = engine_.types().find(std::type_index(type));
+    Lifecycle::attach(*component, *this, info != nullptr ? info->name : std::string());
     components_.push_back(std::move(component));
     // Added to a live, shown object: its hooks run at once, like a placed copy's.
     if (engine_.isAdopted(*this) && activeInHierarchy()) Lifecycle::shown(*this);
 }
 
+bool GameObject::destroyPending(const Component& component) { return Lifecycle::destroyPending(component); }
+
 Component* GameObject::componentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_)
-        if (c->typeName() == typeName && !c->destroyPending_) return c.get();
+        if (c->typeName() == typeName && !destroyPending(*c)) return c.get();
     return nullptr;
 }
 

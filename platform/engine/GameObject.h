@@ -59,14 +59,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyPending_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !destroyPending(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyPending_) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !destroyPending(*c)) out.push_back(t);
         return out;
     }
     template <class T>
@@ -89,6 +89,8 @@ private:
     friend class ObjectBuilder;
 
     void attach(std::unique_ptr<Component> component, const std::type_info& type);
+    // Queued for destruction: no longer found.
+    static bool destroyPending(const Component& component);
 
     Engine& engine_;
     std::string name_;

@@ -128,7 +128,7 @@ void ObjectBuilder::addComponents(GameObject& target, const nlohmann::json& list
         if (fields.contains("enabled")) {
             if (!fields["enabled"].is_boolean())
                 throw ContentError(where + ": " + typeName + ".enabled must be true or false");
-            component.enabled_ = fields["enabled"].get<bool>();
+            component.setEnabled(fields["enabled"].get<bool>());
             fields.erase("enabled");
         }
         if (!fields.empty()) pending_.push_back({&component, type, std::move(fields), objectPath, file, templateRoot});

@@ -209,8 +209,8 @@ TEST_F(ContentCheckFaults, ScenesThatFailWhenStarted) {
 // follow are not blamed on it.
 TEST_F(ContentCheckFaults, ScenesThatCannotBeLoaded) {
     writeFile("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})");
-    EXPECT_TRUE(onlyProblem(check().scenesRun(),
-                            {"scene \"Broken\": cannot load scene \"Broken\"", "unknown component type \"NoSuchType\""}));
+    EXPECT_TRUE(onlyProblem(check().scenesRun(), {"scene \"Broken\": cannot load scene \"Broken\"",
+                                                  "unknown component type \"NoSuchType\""}));
 }
 
 TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {

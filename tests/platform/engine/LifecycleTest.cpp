@@ -9,6 +9,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
+#include "Lifecycle.h"
+
 namespace {
 
 std::vector<std::string>* gCalls = nullptr;
@@ -171,6 +173,87 @@ TEST_F(LifecycleTest, FindsByPathTagAndType) {
     a.setActive(false);
     EXPECT_EQ(engine().findWithTag("Player"), nullptr) << "only shown objects are found by tag";
     EXPECT_EQ(engine().find("A/B"), &b) << "paths find hidden objects too";
+}
+
+// Every (state, action) pair: the hooks a component receives and where it ends up. The
+// pairs not listed must do nothing at all.
+TEST_F(LifecycleTest, EachActionInEachStateDeliversItsHooksAndMovesOn) {
+    using S = engine::LifeState;
+    using A = engine::LifeAction;
+    struct Row {
+        S from;
+        A action;
+        std::vector<std::string> hooks;
+        S to;
+    };
+    const std::vector<Row> table = {
+        {S::Attached, A::Create, {"created"}, S::Created},
+        {S::Attached, A::QueueDestroy, {}, S::QueuedUncreated},
+        {S::Attached, A::Destroy, {}, S::Destroyed},
+        {S::Created, A::TurnOn, {"enabled"}, S::Starting},
+        {S::Created, A::QueueDestroy, {}, S::QueuedOff},
+        {S::Created, A::Destroy, {"destroyed"}, S::Destroyed},
+        {S::Starting, A::TurnOff, {"disabled"}, S::Created},
+        {S::Starting, A::Start, {"started"}, S::Running},
+        {S::Starting, A::QueueDestroy, {}, S::QueuedOn},
+        {S::Starting, A::Destroy, {"disabled", "destroyed"}, S::Destroyed},
+        {S::Running, A::TurnOff, {"disabled"}, S::Stopped},
+        {S::Running, A::QueueDestroy, {}, S::QueuedOn},
+        {S::Running, A::Destroy, {"disabled", "destroyed"}, S::Destroyed},
+        {S::Stopped, A::TurnOn, {"enabled"}, S::Running},
+        {S::Stopped, A::QueueDestroy, {}, S::QueuedOff},
+        {S::Stopped, A::Destroy, {"destroyed"}, S::Destroyed},
+        {S::QueuedUncreated, A::Destroy, {}, S::Destroyed},
+        {S::QueuedOff, A::Destroy, {"destroyed"}, S::Destroyed},
+        {S::QueuedOn, A::TurnOff, {"disabled"}, S::QueuedOff},
+        {S::QueuedOn, A::Destroy, {"disabled", "destroyed"}, S::Destroyed},
+    };
+    // How a fresh component reaches each state.
+    const std::vector<std::pair<S, std::vector<A>>> paths = {
+        {S::Attached, {}},
+        {S::Created, {A::Create}},
+        {S::Starting, {A::Create, A::TurnOn}},
+        {S::Running, {A::Create, A::TurnOn, A::Start}},
+        {S::Stopped, {A::Create, A::TurnOn, A::Start, A::TurnOff}},
+        {S::QueuedUncreated, {A::QueueDestroy}},
+        {S::QueuedOff, {A::Create, A::QueueDestroy}},
+        {S::QueuedOn, {A::Create, A::TurnOn, A::QueueDestroy}},
+        {S::Destroyed, {A::Destroy}},
+    };
+    const std::vector<A> actions = {A::Create, A::TurnOn, A::TurnOff, A::Start, A::QueueDestroy, A::Destroy};
+    for (const auto& [from, path] : paths) {
+        for (A action : actions) {
+            SCOPED_TRACE("state " + std::to_string(static_cast<int>(from)) + ", action " +
+                         std::to_string(static_cast<int>(action)));
+            Row expected{from, action, {}, from};
+            for (const auto& row : table)
+                if (row.from == from && row.action == action) expected = row;
+            // An object the engine has not adopted: only the actions below reach it.
+            engine::GameObject object(engine(), "T");
+            Recorder& r = recorder(object, "T");
+            for (A a : path) ASSERT_TRUE(engine::Lifecycle::apply(r, a));
+            ASSERT_EQ(engine::Lifecycle::state(r), from);
+            calls.clear();
+            EXPECT_EQ(engine::Lifecycle::apply(r, action), expected.to != from);
+            std::vector<std::string> hooks;
+            for (const auto& call : calls) hooks.push_back(call.substr(2));
+            EXPECT_EQ(hooks, expected.hooks);
+            EXPECT_EQ(engine::Lifecycle::state(r), expected.to);
+            EXPECT_EQ(engine::Lifecycle::isOn(r),
+                      expected.to == S::Starting || expected.to == S::Running || expected.to == S::QueuedOn);
+        }
+    }
+}
+
+// A disabled component is not turned on, whatever its object does.
+TEST_F(LifecycleTest, TurningOnNeedsTheEnabledFlag) {
+    engine::GameObject object(engine(), "T");
+    Recorder& r = recorder(object, "T");
+    r.setEnabled(false);
+    ASSERT_TRUE(engine::Lifecycle::apply(r, engine::LifeAction::Create));
+    EXPECT_FALSE(engine::Lifecycle::apply(r, engine::LifeAction::TurnOn));
+    EXPECT_EQ(engine::Lifecycle::state(r), engine::LifeState::Created);
+    EXPECT_EQ(calls, (std::vector<std::string>{"T.created"}));
 }
 
 struct BadSceneCase {
