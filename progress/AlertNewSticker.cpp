@@ -1,5 +1,6 @@
 #include "progress/AlertNewSticker.h"
 
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 AlertNewSticker::AlertNewSticker() : PrefBadge(PrefKeys::kNewSticker) {}

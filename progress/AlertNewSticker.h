@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/PrefBadge.h"
 
 // The menu's badge while a won sticker has not been looked at in the album.

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The theme of a sticker collection; collection n belongs to costume n + 1.
 enum class COLLECTION_NAME : int {

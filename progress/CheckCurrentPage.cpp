@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PaginableScroll.h"
 
 void CheckCurrentPage::describe(engine::TypeBuilder<CheckCurrentPage>& t) {

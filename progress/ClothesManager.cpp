@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 void ClothesManager::describe(engine::TypeBuilder<ClothesManager>& t) {

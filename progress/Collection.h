@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/COLLECTION_NAME.h"
 #include "progress/Sticker.h"
 
@@ -14,10 +14,5 @@ struct Collection {
     std::string nombre;
     std::vector<Sticker> stickers;
 
-    static void describe(engine::RecordBuilder<Collection>& r) {
-        r.field("type", &Collection::type)
-            .field("name", &Collection::name)
-            .field("nombre", &Collection::nombre)
-            .field("stickers", &Collection::stickers);
-    }
+    static void describe(engine::RecordBuilder<Collection>& r);
 };

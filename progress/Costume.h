@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/COSTUME_NAME.h"
 
 // One authored look: which accessories it wears (by type) and the texture of the body.
@@ -9,7 +9,5 @@ struct Costume {
     COSTUME_NAME type = COSTUME_NAME::NORMAL;
     engine::Sprite matTexture;
 
-    static void describe(engine::RecordBuilder<Costume>& r) {
-        r.field("type", &Costume::type).field("matTexture", &Costume::matTexture);
-    }
+    static void describe(engine::RecordBuilder<Costume>& r);
 };

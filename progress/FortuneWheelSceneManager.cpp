@@ -14,6 +14,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 #include "progress/SpinWheel.h"
 

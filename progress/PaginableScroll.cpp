@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/ClothesManager.h"
 
 namespace {

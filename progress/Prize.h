@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/TypePrize.h"
 
 // One wheel sector: what it grants and its weight in percent units (relative to the others).
@@ -10,7 +10,5 @@ struct Prize {
     float probability = 0.0f;
     int amount = 0;
 
-    static void describe(engine::RecordBuilder<Prize>& r) {
-        r.field("type", &Prize::type).field("probability", &Prize::probability).field("amount", &Prize::amount);
-    }
+    static void describe(engine::RecordBuilder<Prize>& r);
 };

@@ -6,11 +6,13 @@
 #include "frontend/DeviceLanguage.h"
 #include "frontend/SoundManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 #include "progress/StickersData.h"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/EasingCurve.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/Prize.h"
 #include "progress/STICKER_TYPE.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/STICKER_TYPE.h"
 
 namespace engine {
@@ -19,7 +19,5 @@ struct Sticker {
     void setIndex(int num) { index = num; }
     int getIndex() const { return index; }
 
-    static void describe(engine::RecordBuilder<Sticker>& r) {
-        r.field("index", &Sticker::index).field("amount", &Sticker::amount).field("type", &Sticker::type);
-    }
+    static void describe(engine::RecordBuilder<Sticker>& r);
 };

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 #include "progress/Collection.h"
 
 // The one sticker store of the run: the authored collections with the counts the player

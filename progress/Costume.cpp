@@ -1,0 +1,7 @@
+#include "progress/Costume.h"
+
+#include "platform/engine/FieldCodec.h"
+
+void Costume::describe(engine::RecordBuilder<Costume>& r) {
+    r.field("type", &Costume::type).field("matTexture", &Costume::matTexture);
+}
