@@ -10,6 +10,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AppEvents.h"
 
 namespace {

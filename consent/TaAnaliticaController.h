@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Device.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 namespace engine {
 class Engine;

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/web/Address.h"
 #include "progress/PrefKeys.h"
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 class PubliController;
 class TaControladorRedParent;

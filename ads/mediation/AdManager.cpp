@@ -1,5 +1,7 @@
 #include "ads/mediation/AdManager.h"
 
+#include "platform/engine/TypeRegistry.h"
+
 void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
     t.field("AdNetwork", &AdManager::AdNetwork)
         .field("appId", &AdManager::appId)

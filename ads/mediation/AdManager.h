@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // Ad settings authored on a scene object. Nothing reads them: the mediation controller and
 // the adapters take their identifiers from the build settings.

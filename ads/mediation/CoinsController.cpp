@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 void CoinsController::describe(engine::TypeBuilder<CoinsController>& t) {

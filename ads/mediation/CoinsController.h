@@ -2,7 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 class IncentivadoEventArgs;
 class InterstitialEventArgs;

@@ -3,6 +3,7 @@
 #include "ads/mediation/IncentivadoEventArgs.h"
 #include "ads/mediation/PubliController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
 
 void ControladorIncentivado::describe(engine::TypeBuilder<ControladorIncentivado>& t) {
     t.field("incentivados_cargados", &ControladorIncentivado::incentivados_cargados);

@@ -13,6 +13,7 @@
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
 #include "progress/PrefKeys.h"

@@ -11,7 +11,7 @@
 #include "ads/mediation/TaUbicacion.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 class TaControladorRedParent;
 namespace engine {

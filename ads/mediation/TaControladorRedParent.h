@@ -4,7 +4,7 @@
 
 #include "ads/mediation/TaControladorRed.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/TypeRegistryFwd.h"
 
 // The base of every network adapter: one scene component per network, listed in the
 // controller's adapter list. The concrete adapter sets its identity when its object is

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/AdRequest.h"
 #include "platform/sdk/BannerView.h"
 #include "platform/sdk/InterstitialAd.h"

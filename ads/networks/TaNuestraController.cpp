@@ -17,6 +17,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/web/Address.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/sdk/Advertisement.h"
 
 namespace {
