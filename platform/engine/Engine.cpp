@@ -8,6 +8,7 @@
 #include "ContentLibrary.h"
 #include "Device.h"
 #include "EngineTypes.h"
+#include "HookGuard.h"
 #include "Input.h"
 #include "Lifecycle.h"
 #include "MainThreadQueue.h"
@@ -267,13 +268,10 @@ Engine::SceneLoad Engine::loadSceneNow(const std::string& name) {
         if (o->activeSelf() && !o->isDestroyPending()) Lifecycle::shown(*o);
     auto handlers = sceneLoaded_;
     for (auto& h : handlers)
-        if (h.owner) {
-            try {
-                h.handler(name);
-            } catch (const std::exception& e) {
-                reportError("a scene-loaded handler of \"" + h.owner->gameObject().path() + "\" threw: " + e.what());
-            }
-        }
+        if (h.owner)
+            guardHook(
+                *this, [&] { return "a scene-loaded handler of \"" + h.owner->gameObject().path() + "\""; },
+                [&] { h.handler(name); });
     std::erase_if(sceneLoaded_, [](const SceneLoadedEntry& e) { return !e.owner; });
     return {};
 }

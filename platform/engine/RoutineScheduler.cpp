@@ -6,6 +6,7 @@
 
 #include "Component.h"
 #include "Engine.h"
+#include "HookGuard.h"
 
 namespace engine {
 
@@ -62,15 +63,12 @@ bool RoutineScheduler::resume(std::size_t index) {
     Entry& e = entries_[index];
     e.running = false;
     if (auto error = h.promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& ex) {
-            engine_.reportError("a timed step of \"" +
-                                (e.ownerRef ? e.ownerRef->gameObject().path() : std::string("?")) +
-                                "\" threw: " + ex.what());
-        } catch (...) {
-            engine_.reportError("a timed step threw an unknown exception");
-        }
+        guardHook(
+            engine_,
+            [&] {
+                return "a timed step of \"" + (e.ownerRef ? e.ownerRef->gameObject().path() : std::string("?")) + "\"";
+            },
+            [&] { std::rethrow_exception(error); });
         finish(e);
         return false;
     }
@@ -96,10 +94,8 @@ void RoutineScheduler::resumeDue() {
             continue;
         }
         bool isDue = false;
-        try {
-            isDue = due(e);
-        } catch (const std::exception& ex) {
-            engine_.reportError(std::string("a timed step's wait condition threw: ") + ex.what());
+        if (!guardHook(
+                engine_, [] { return "a timed step's wait condition"; }, [&] { isDue = due(e); })) {
             finish(e);
             continue;
         }

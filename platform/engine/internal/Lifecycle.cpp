@@ -1,8 +1,8 @@
 #include "Lifecycle.h"
 
-#include <exception>
 #include <string>
 
+#include "HookGuard.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -12,15 +12,13 @@ namespace engine {
 
 template <class F>
 void Lifecycle::guarded(Component& c, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        c.engine().reportError(std::string(c.typeName().empty() ? "component" : c.typeName()) + "." + hook + " on \"" +
-                               c.gameObject().path() + "\" threw: " + e.what());
-    } catch (...) {
-        c.engine().reportError(std::string(c.typeName()) + "." + hook + " on \"" + c.gameObject().path() +
-                               "\" threw an unknown exception");
-    }
+    guardHook(
+        c.engine(),
+        [&] {
+            return (c.typeName().empty() ? std::string("component") : c.typeName()) + "." + hook + " on \"" +
+                   c.gameObject().path() + "\"";
+        },
+        call);
 }
 
 LifeStep Lifecycle::step(LifeState s, LifeAction action) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,11 +57,36 @@ protected:
     void frame() override { ++frames; }
 };
 
+// Throws from where it is armed: a std::exception ("bad") when `plain`, else an int.
+class Thrower : public engine::Behaviour {
+public:
+    bool plain = true;
+    bool inFrame = false;
+
+    [[noreturn]] void fail() const {
+        if (plain) throw std::runtime_error("bad");
+        throw 7;
+    }
+    engine::Routine failingStep() {
+        co_await engine::nextFrame();
+        fail();
+    }
+    engine::Routine failingWait() {
+        co_await engine::waitUntil([this]() -> bool { fail(); });
+    }
+
+protected:
+    void frame() override {
+        if (inFrame) fail();
+    }
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     LifecycleTest() {
         gCalls = &calls;
         engine().types().add<Recorder>("Recorder");
+        engine().types().add<Thrower>("Thrower");
     }
     ~LifecycleTest() override { gCalls = nullptr; }
 
@@ -150,6 +177,50 @@ TEST_F(LifecycleTest, ThrowingHookIsLoggedAndOthersStillRun) {
     frames(3);
     EXPECT_EQ(good.frames, 3);
     EXPECT_TRUE(logged("Recorder.frame on \"Bad\" threw: boom"));
+}
+
+// Whatever throws, a hook, a timed step, its wait or a scene-loaded handler, and whatever
+// it throws, the error is logged in one shape and the next frames still run.
+TEST_F(LifecycleTest, EveryFailingCallIsLoggedTheSameWayAndTheEngineGoesOn) {
+    writeFile("scenes/Empty.json", R"({"objects": []})");
+    struct Case {
+        const char* name;
+        std::function<void(engine::Engine&, Thrower&)> arm;
+        std::string who;
+    };
+    const std::vector<Case> cases = {
+        {"frame", [](engine::Engine&, Thrower& t) { t.inFrame = true; }, "Thrower.frame on \"T\""},
+        {"timed step", [](engine::Engine&, Thrower& t) { t.startRoutine(t.failingStep()); }, "a timed step of \"T\""},
+        {"wait", [](engine::Engine&, Thrower& t) { t.startRoutine(t.failingWait()); }, "a timed step's wait condition"},
+        {"scene loaded",
+         [](engine::Engine& e, Thrower& t) {
+             e.onSceneLoaded(t, [&t](const std::string&) { t.fail(); });
+             ASSERT_TRUE(e.loadSceneNow("Empty"));
+         },
+         "a scene-loaded handler of \"T\""},
+    };
+    for (const auto& c : cases) {
+        for (const bool plain : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (plain ? ", std::exception" : ", an int"));
+            engine_ = std::make_unique<engine::Engine>(options(7));
+            engine().types().add<Thrower>("Thrower");
+            auto& keeper = engine().createObject("T");
+            engine().keepAcrossScenes(keeper);
+            auto& thrower = keeper.addComponent<Thrower>();
+            thrower.plain = plain;
+            auto& counter = keeper.addComponent<Counter>();
+            engine().log().clearCaptured();
+            c.arm(engine(), thrower);
+            frames(3);
+            const std::string line = c.who + (plain ? " threw: bad" : " threw an unknown exception");
+            std::vector<std::string> errors;
+            for (const auto& l : engine().log().captured())
+                if (l.level == engine::LogLevel::Error) errors.push_back(l.text);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_EQ(errors.front(), line);
+            EXPECT_EQ(counter.frames, 3);
+        }
+    }
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoFrames) {
