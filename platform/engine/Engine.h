@@ -44,16 +44,20 @@ class UiSystem;
 // the call that placed it, and started() before its first frame.
 //
 // Per frame (step()):
-//   0. the platform services' pumps (completed HTTP requests call back here);
+//   0. the clocks move on (game time by the time scale); the platform services' pumps
+//      (completed HTTP requests call back here);
 //   1. pending started() calls;
-//   2. zero or more fixed 0.02 s physics steps, each: every physicsStep(), the
+//   2. zero or more fixed 0.02 s physics steps (at most 8), each: every physicsStep(), the
 //      simulation, then that step's triggerEntered() and contactBegan() hooks;
 //   3. pending started() calls of objects placed during the physics steps;
-//   4. the work other threads handed over (mainThread()), in the order it was posted;
-//      then frame() of every live component that overrides it;
-//   5. the timed steps (routines) that are due;
-//   6. deferred destruction (disabled(), then destroyed(), children first);
-//   7. a pending scene change.
+//   4. the UI: a press and a release on the same button click it (its handlers run here);
+//   5. the work other threads handed over (mainThread()), in the order it was posted;
+//   6. frame() of every live component that overrides it;
+//   7. the timed steps (routines) that are due;
+//   8. deferred destruction: destroyed components, then destroyed objects (disabled(),
+//      then destroyed(), children first);
+//   9. the input's end of frame: this frame's presses and releases are forgotten;
+//  10. a pending scene change.
 // A time scale of 0 stops game time and the physics steps. A hook that throws is
 // logged as an error and the engine goes on with the next one.
 class Engine {
