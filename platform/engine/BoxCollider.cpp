@@ -7,6 +7,7 @@ namespace engine {
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     t.field("isTrigger", &BoxCollider::isTrigger)
         .field("center", &BoxCollider::center)
+        .field("meets", &BoxCollider::meets)
         .field("size", &BoxCollider::size);
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
     t.field("isTrigger", &CircleCollider::isTrigger)
         .field("center", &CircleCollider::center)
+        .field("meets", &CircleCollider::meets)
         .field("radius", &CircleCollider::radius);
 }
 

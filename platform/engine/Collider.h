@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Component.h"
 #include "Vec3.h"
 
@@ -13,6 +16,10 @@ class Collider : public Component {
 public:
     bool isTrigger = false;
     Vec3 center;  // offset from the object's position, in its own space
+    // When not empty, this collider meets only colliders on objects with one of these tags,
+    // and only they meet it: a radar that reacts to the player alone is never tested
+    // against the walls it sweeps over.
+    std::vector<std::string> meets;
 
     // The body this collider belongs to, if any: the nearest one, on this object or a
     // parent, that takes part in the simulation.

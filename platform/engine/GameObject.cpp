@@ -10,6 +10,20 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name
 
 GameObject::~GameObject() = default;
 
+namespace {
+std::uint64_t& tagWriteCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+}  // namespace
+
+void GameObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    ++tagWriteCount();
+}
+
+std::uint64_t GameObject::tagWrites() { return tagWriteCount(); }
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_)
         if (!o->activeSelf_) return false;

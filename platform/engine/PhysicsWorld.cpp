@@ -26,6 +26,11 @@ constexpr float kMinExtent = 0.001f;
 // Differences below these are the rounding of parent transforms, not a move by game code.
 constexpr float kPositionTolerance = 1e-4f;
 constexpr float kYawTolerance = 1e-3f;  // degrees
+// Collision filtering (Collider::meets): each tag a `meets` list names gets a category bit
+// of its own; colliders on objects with any other tag share the first.
+constexpr std::uint16_t kOtherTags = 1;
+constexpr std::uint16_t kEverything = 0xFFFF;
+constexpr std::size_t kMaxFilterTags = 15;
 
 b2Vec2 onFloor(Vec3 v) { return {v.x, v.z}; }
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -107,6 +112,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         std::uint64_t measuredHostVersion = 0;
         std::uint64_t followedVersion = 0;
         Carriage carriage;
+        std::vector<std::string> filteredMeets;  // the list the fixture's filter was made from
     };
     struct Event {
         Ref<Collider> a;
@@ -241,6 +247,61 @@ struct PhysicsWorld::Impl : b2ContactListener {
         b.syncedVersion_ = t.worldVersion();
     }
 
+    // Filters --------------------------------------------------------------
+
+    std::uint16_t categoryOf(const std::string& tag) const {
+        for (std::size_t i = 0; i < filterTags.size(); ++i)
+            if (filterTags[i] == tag) return static_cast<std::uint16_t>(2u << i);
+        return kOtherTags;
+    }
+
+    // Gives every tag of the list a bit of its own; false when the bits run out.
+    bool allot(const std::vector<std::string>& tags) {
+        for (const std::string& tag : tags) {
+            if (std::find(filterTags.begin(), filterTags.end(), tag) != filterTags.end()) continue;
+            if (filterTags.size() == kMaxFilterTags) return false;
+            filterTags.push_back(tag);
+        }
+        return true;
+    }
+
+    b2Filter filterOf(Slot& slot) {
+        const Collider& c = *slot.collider;
+        slot.filteredMeets = c.meets;
+        b2Filter f;
+        f.categoryBits = categoryOf(c.gameObject().tag());
+        f.maskBits = kEverything;
+        if (c.meets.empty()) return f;
+        if (!allot(c.meets)) {
+            if (!warnedFilterTags)
+                engine.log().warning("physics: more than " + std::to_string(kMaxFilterTags) +
+                                     " tags are named in colliders' meets lists; the collider on \"" +
+                                     c.gameObject().path() + "\" meets everything");
+            warnedFilterTags = true;
+            return f;
+        }
+        f.maskBits = 0;
+        for (const std::string& tag : c.meets) f.maskBits |= categoryOf(tag);
+        return f;
+    }
+
+    void refilter(Slot& slot) {
+        if (slot.fixture == nullptr) return;
+        const b2Filter f = filterOf(slot);
+        const b2Filter& now = slot.fixture->GetFilterData();
+        if (f.categoryBits != now.categoryBits || f.maskBits != now.maskBits) slot.fixture->SetFilterData(f);
+    }
+
+    // A tag that got its bit, or an object's tag that changed, moves colliders between
+    // categories.
+    void refilterIfTagsChanged() {
+        const std::uint64_t writes = GameObject::tagWrites();
+        if (filterTags.size() == filteredTags && writes == tagWritesSeen) return;
+        for (auto& slot : slots) refilter(*slot);
+        filteredTags = filterTags.size();
+        tagWritesSeen = writes;
+    }
+
     // Colliders ------------------------------------------------------------
 
     static ShapeInputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
@@ -359,6 +420,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         def.shape = shape.circle ? static_cast<const b2Shape*>(&circle) : &box;
         def.density = 1.0f;
         def.isSensor = shape.trigger;
+        def.filter = filterOf(slot);
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
         slot.fixture = carrier->CreateFixture(&def);
         slot.host = host;
@@ -441,7 +503,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
             const std::uint64_t version = slot->collider->transform().worldVersion();
             reshapeIfChanged(*slot, version);
             if (slot->ownBody != nullptr) followIfMoved(*slot, version);
+            if (slot->collider->meets != slot->filteredMeets) refilter(*slot);
         }
+        refilterIfTagsChanged();
         structureDirty = false;
         applyMasses();
     }
@@ -490,6 +554,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
     std::vector<Event> events;
     bool hostsDirty = false;
     bool structureDirty = false;
+    std::vector<std::string> filterTags;  // tag i has category bit i + 1
+    std::size_t filteredTags = 0;         // how many had their bits when the filters were last made
+    std::uint64_t tagWritesSeen = 0;
+    bool warnedFilterTags = false;
 };
 
 namespace {

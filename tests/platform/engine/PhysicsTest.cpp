@@ -74,6 +74,36 @@ TEST_F(PhysicsTest, DynamicBodyStopsAtSolidWallAndBothHearTheContact) {
     EXPECT_LT(ball.transform().position().x, 2.6f);
 }
 
+// A radar that only reacts to the player: the walls and lasers it sweeps over and the
+// untagged things it crosses are not met, on either side; what it names is, including an
+// object tagged after it was switched on.
+TEST_F(PhysicsTest, ColliderWithMeetsListMeetsOnlyThoseTags) {
+    auto& radar = mover("Radar", engine::BodyType::Kinematic, {0, 0, 0});
+    radar.getComponent<engine::CircleCollider>()->isTrigger = true;
+    radar.getComponent<engine::CircleCollider>()->meets = {"Player"};
+    auto& solid = wall("Wall", {2, 0, 0}, false);
+    auto& laser = wall("Laser", {4, 0, 0}, true);
+    laser.setTag("Laser");
+    auto& player = wall("Player", {6, 0, 0}, true);
+    auto& late = wall("Late", {8, 0, 0}, false);
+    player.setTag("Player");
+    frames(1);
+    late.setTag("Player");
+    // Unfiltered colliders still meet each other and the radar's body moves through all.
+    auto& ball = mover("Ball", engine::BodyType::Kinematic, {-0.5f, 0, 0});
+    ball.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    radar.getComponent<engine::Body>()->setVelocity({5, 0, 0});
+    frames(150);
+    EXPECT_EQ(touches(radar).triggers, (std::vector<std::string>{"Player", "Late"}));
+    EXPECT_TRUE(touches(solid).triggers.empty());
+    EXPECT_EQ(touches(solid).contacts, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(touches(laser).triggers, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(touches(player).triggers, (std::vector<std::string>{"Radar", "Ball"}));
+    EXPECT_EQ(touches(late).triggers, std::vector<std::string>{"Radar"});
+    EXPECT_EQ(touches(ball).triggers, (std::vector<std::string>{"Laser", "Player"}));
+    EXPECT_EQ(touches(ball).contacts, (std::vector<std::string>{"Wall", "Late"}));
+}
+
 TEST_F(PhysicsTest, DisabledColliderMeetsNothing) {
     auto& ball = mover("Ball", engine::BodyType::Dynamic, {0, 0, 0});
     auto& trigger = wall("Gate", {3, 0, 0}, true);
