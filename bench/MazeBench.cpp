@@ -77,8 +77,10 @@ private:
         auto& children = maze["children"];
         for (int g = 0; g < ghosts; ++g) {
             const std::string n = std::to_string(g);
-            const nlohmann::json corner = {2.0f + 3.6f * static_cast<float>(g % 5), 0.0f,
-                                           -(2.0f + 3.6f * static_cast<float>(g / 5))};
+            const int column = g % 5;
+            const int row = g / 5;
+            const nlohmann::json corner = {2.0f + 3.6f * static_cast<float>(column), 0.0f,
+                                           -(2.0f + 3.6f * static_cast<float>(row))};
             children.push_back({{"name", "Path" + n},
                                 {"position", corner},
                                 {"components",

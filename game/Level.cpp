@@ -2,6 +2,4 @@
 
 #include "platform/engine/FieldCodec.h"
 
-void Level::describe(engine::RecordBuilder<Level>& r) {
-    r.field("level", &Level::level).field("type", &Level::type);
-}
+void Level::describe(engine::RecordBuilder<Level>& r) { r.field("level", &Level::level).field("type", &Level::type); }

@@ -79,7 +79,8 @@ void SpinWheel::describe(engine::TypeBuilder<SpinWheel>& t) {
 
 void SpinWheel::created() {
     // Whole degrees, as an integer division: seven sectors are 51 degrees each.
-    anglePerItem = prizes.empty() ? 0.0f : static_cast<float>(360 / static_cast<int>(prizes.size()));
+    const int wholeDegrees = prizes.empty() ? 0 : 360 / static_cast<int>(prizes.size());
+    anglePerItem = static_cast<float>(wholeDegrees);
     sum = 0.0f;
     convertedPrizes.clear();
     for (const Prize& prize : prizes) {

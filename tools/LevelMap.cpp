@@ -37,7 +37,7 @@ const json* component(const json& object, const std::string& type) {
 char linkOf(const json* comp, const char* field) {
     if (comp == nullptr || !comp->contains(field) || !(*comp)[field].is_string()) return 0;
     const std::string text = (*comp)[field].get<std::string>();
-    return text.size() == 2 && text[0] == '@' ? text[1] : 0;
+    return text.size() == 2 && text[0] == '@' ? text[1] : '\0';
 }
 
 bool carries(const json& object, const std::string& type) {

@@ -33,7 +33,7 @@ protected:
     void frame() override;
 
 private:
-    void setTriggerEntry(std::string trigger) { setTrigger(trigger); }
+    void setTriggerEntry(const std::string& trigger) { setTrigger(trigger); }
     std::map<std::string, int, std::less<>> counts_;
     double enteredAt_ = 0.0;
     bool revealed_ = false;

@@ -36,7 +36,7 @@ double wavDurationSeconds(const std::filesystem::path& file) {
             std::array<unsigned char, 16> fmt{};
             if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) return -1;
             byteRate = le32(fmt.data() + 8);
-            in.seekg(size - fmt.size() + (size & 1), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size - fmt.size() + (size & 1)), std::ios::cur);
         } else if (id == "data") {
             return byteRate > 0 ? static_cast<double>(size) / byteRate : -1;
         } else {

@@ -114,11 +114,11 @@ bool HttpClient::takeCanned(const std::string& url, HttpResponse& out) {
     return false;
 }
 
-void HttpClient::start(std::string url, engine::Ref<engine::Component> owner, bool owned, Callback done) {
+void HttpClient::start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done) {
     requested_.push_back(url);
     auto t = std::make_unique<Transfer>();
     t->url = routed(url);
-    t->owner = owner;
+    t->owner = std::move(owner);
     t->owned = owned;
     t->done = std::move(done);
     t->maxBody = options_.maxBodyBytes;
@@ -189,7 +189,7 @@ void HttpClient::pump() {
     for (auto& [t, r] : done) finish(std::move(t), std::move(r));
 }
 
-void HttpClient::finish(std::unique_ptr<Transfer> transfer, HttpResponse response) {
+void HttpClient::finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response) {
     if (!transfer->done || (transfer->owned && !transfer->owner)) return;
     try {
         transfer->done(response);

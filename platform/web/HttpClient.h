@@ -79,8 +79,8 @@ private:
 
     std::string routed(const std::string& url) const;
     bool takeCanned(const std::string& url, HttpResponse& out);
-    void start(std::string url, engine::Ref<engine::Component> owner, bool owned, Callback done);
-    void finish(std::unique_ptr<Transfer> transfer, HttpResponse response);
+    void start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done);
+    void finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response);
 
     HttpOptions options_;
     engine::Engine* engine_ = nullptr;

@@ -91,7 +91,7 @@ TEST_F(AdEventTest, HandlersMayChangeTheListWhileItIsRaised) {
     Listener& late = listener("Late");
     bool changed = false;
     event.add(first, [&](engine::Component*, const IncentivadoEventArgs&) {
-        calls.push_back("first");
+        calls.emplace_back("first");
         if (changed) return;
         changed = true;
         event.remove(first);

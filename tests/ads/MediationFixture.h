@@ -50,7 +50,7 @@ protected:
             TestAdapter& adapter = a.addComponent<TestAdapter>();
             adapter.setKey(key);
             adapters.push_back(&adapter);
-            c.controladoresRedes.push_back(&a);
+            c.controladoresRedes.emplace_back(&a);
         }
         if (setUp) setUp(c);
         frames(2);

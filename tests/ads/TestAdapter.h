@@ -20,7 +20,7 @@ public:
     void inicializar(PubliController& controller) override {
         if (failsToStart) throw std::runtime_error("no network");
         iac = &controller;
-        calls.push_back("inicializar");
+        calls.emplace_back("inicializar");
     }
     bool isIncentivadoListo(int) override { return serves; }
     void mostrarBanner(int i) override {
@@ -35,9 +35,9 @@ public:
         calls.push_back("mostrarInterstitial " + std::to_string(i));
         if (!serves) iac->cargarSiguienteInter(i);
     }
-    void ocultarBanner() override { calls.push_back("ocultarBanner"); }
+    void ocultarBanner() override { calls.emplace_back("ocultarBanner"); }
     void cargarIncentivado() override {
-        calls.push_back("cargarIncentivado");
+        calls.emplace_back("cargarIncentivado");
         if (serves) iac->IncentivadoCargado(red);
     }
 };

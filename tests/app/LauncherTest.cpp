@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -36,7 +36,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    int launch(std::vector<std::string> args) {
+    int launch(const std::vector<std::string>& args) {
         out_.str("");
         err_.str("");
         return Launcher::run(args, dir_ / "ghostmaze", out_, err_);

@@ -67,7 +67,7 @@ protected:
             adapter.setKey(kNetworks[k].key);
             adapter.nombrePublico = kNetworks[k].name;
             adapter.linkPoliticas = kNetworks[k].link;
-            controller->controladoresRedes.push_back(&object);
+            controller->controladoresRedes.emplace_back(&object);
         }
         frames(1);
     }

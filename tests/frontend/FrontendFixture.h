@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ protected:
     }
 
     void writeScene(const std::string& name, const std::string& json) { writeFile("scenes/" + name + ".json", json); }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
     int logged(engine::LogLevel level) const {
         int n = 0;
         for (const auto& line : engine_->log().captured()) n += line.level == level ? 1 : 0;

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : {"Admob", "Nuestra"}) {
         engine::GameObject& a = e.createObject(key);
         a.addComponent<TestAdapter>().setKey(key);
-        c.controladoresRedes.push_back(&a);
+        c.controladoresRedes.emplace_back(&a);
     }
     e.stepFrames(2, 1.0f / 60.0f);
 

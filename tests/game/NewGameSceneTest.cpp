@@ -86,7 +86,7 @@ TEST_F(NewGameSceneTest, EveryLevelLoadsWithTheSetUpOfItsType) {
         EXPECT_TRUE(PlayerController::canMove);
 
         std::vector<std::string> helps = helpsOf(type);
-        if (!gm().fantasmas.empty()) helps.push_back("Ghosts");
+        if (!gm().fantasmas.empty()) helps.emplace_back("Ghosts");
         for (const char* help : {"Lantern", "Light", "Ghosts", "Time"})
             EXPECT_EQ(shown(std::string("Canvas/Helps/") + help), std::count(helps.begin(), helps.end(), help) == 1)
                 << help;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "app/SystemTypes.h"
@@ -16,7 +17,7 @@ protected:
 
     void writeScene(const std::string& name, const std::string& json) { writeFile("scenes/" + name + ".json", json); }
     void load(const std::string& name) { ASSERT_TRUE(engine().loadSceneNow(name)) << name; }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
     template <class T>
     T& component(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "SampleBackend.h"
 
 int main(int argc, char** argv) {
@@ -52,8 +54,9 @@ int main(int argc, char** argv) {
         backend.stop();
     });
     backend.serve();
-    // serve() also ends when the socket fails; let the watcher go in that case too.
-    if (!signalled) pthread_kill(watcher.native_handle(), SIGTERM);
+    // serve() also ends when the socket fails; let the watcher go in that case too. The signal
+    // goes to the process: every thread blocks it, so only the watcher's sigwait takes it.
+    if (!signalled) kill(getpid(), SIGTERM);
     watcher.join();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "Painter.h"
@@ -33,11 +34,11 @@ void LightMap::makeGlow() {
     if (surface == nullptr) return;
     SDL_LockSurface(surface);
     for (int y = 0; y < kGlowSize; ++y) {
-        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < kGlowSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kGlowSize * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / kGlowSize * 2.0f - 1.0f;
-            Uint8* p = row + x * 4;
+            Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             p[0] = p[1] = p[2] = 255;
             p[3] = Painter::byte(glowAt(std::sqrt(dx * dx + dy * dy)));
         }

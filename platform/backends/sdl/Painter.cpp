@@ -31,7 +31,7 @@ float cornerAngle(float dx, float dy) { return std::atan2(dx, -dy) / kDegrees; }
 int Painter::segmentsFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.6f), 12, 72); }
 
 Uint8 Painter::byte(float unit) {
-    return static_cast<Uint8>(std::clamp(std::isfinite(unit) ? unit : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(unit) ? unit : 0.0f, 0.0f, 1.0f) * 255.0f));
 }
 
 void Painter::fan(std::span<const SDL_FPoint> points, SDL_Color centre, SDL_Color edge, bool closed) {
@@ -100,7 +100,7 @@ void Painter::fillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color col
                                   {rect.x + radius, rect.y + radius}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= perCorner; ++i) {
-            const float a = (90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(i) / perCorner) * kDegrees;
+            const float a = (90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(i) / static_cast<float>(perCorner)) * kDegrees;
             points.push_back({corners[c].x + std::cos(a - std::numbers::pi_v<float> / 2) * radius,
                               corners[c].y + std::sin(a - std::numbers::pi_v<float> / 2) * radius});
         }
@@ -112,7 +112,7 @@ void Painter::fillPie(SDL_FPoint centre, float radiusX, float radiusY, float sta
                       SDL_Color centreColor, SDL_Color edgeColor) {
     sweepDegrees = std::clamp(sweepDegrees, 0.0f, 360.0f);
     if (sweepDegrees <= 0.0f) return;
-    const int n = std::max(2, static_cast<int>(segmentsFor(std::max(radiusX, radiusY)) * sweepDegrees / 360.0f));
+    const int n = std::max(2, static_cast<int>(static_cast<float>(segmentsFor(std::max(radiusX, radiusY))) * sweepDegrees / 360.0f));
     std::vector<SDL_FPoint>& points = points_;
     points.clear();
     points.reserve(n + 2);

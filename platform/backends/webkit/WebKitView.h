@@ -5,9 +5,9 @@
 #include "platform/backends/pages/PageArea.h"
 #include "platform/web/WebView.h"
 
-typedef struct _GtkWidget GtkWidget;
-typedef struct _WebKitWebView WebKitWebView;
-typedef struct _WebKitUserContentManager WebKitUserContentManager;
+using GtkWidget = struct _GtkWidget;
+using WebKitWebView = struct _WebKitWebView;
+using WebKitUserContentManager = struct _WebKitUserContentManager;
 
 namespace desktop {
 
@@ -20,7 +20,7 @@ class WebKitViewHost;
 class WebKitView : public web::WebView {
 public:
     // Longer messages are cut to this many bytes.
-    static constexpr std::size_t kMaxMessage = 16 * 1024;
+    static constexpr std::size_t kMaxMessage = std::size_t{16} * 1024;
 
     WebKitView(WebKitViewHost& host, Sink sink);
     ~WebKitView() override;

@@ -7,8 +7,8 @@
 
 #include "platform/backends/pages/DesktopPages.h"
 
-typedef struct _WebKitWebContext WebKitWebContext;
-typedef struct _GTlsCertificate GTlsCertificate;
+using WebKitWebContext = struct _WebKitWebContext;
+using GTlsCertificate = struct _GTlsCertificate;
 
 namespace engine {
 class Log;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "platform/controls/ControlTypes.h"
@@ -12,7 +13,7 @@ class ControlsFixture : public EngineFixture {
 protected:
     ControlsFixture() : EngineFixture(0) { controls::registerControlTypes(engine_->types()); }
 
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
     int loggedCount(engine::LogLevel level, const std::string& part) const {
         int n = 0;
         for (const auto& line : engine_->log().captured())

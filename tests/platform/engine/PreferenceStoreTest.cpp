@@ -3,13 +3,13 @@
 #include "platform/engine/Log.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -365,7 +365,7 @@ TEST_F(PreferenceStoreTest, FailedFlushLogsAndKeepsTheOldFile) {
          ENOTDIR},
         {"temp path is a folder",
          [&] {
-             const fs::path file = dir_ / "a.prefs";
+             fs::path file = dir_ / "a.prefs";
              writeText(file, oldText);
              fs::create_directory(withSuffix(file, ".tmp"));
              return file;
@@ -373,7 +373,7 @@ TEST_F(PreferenceStoreTest, FailedFlushLogsAndKeepsTheOldFile) {
          EISDIR},
         {"disk full",
          [&] {
-             const fs::path file = dir_ / "b.prefs";
+             fs::path file = dir_ / "b.prefs";
              writeText(file, oldText);
              fs::create_symlink("/dev/full", withSuffix(file, ".tmp"));
              return file;
@@ -426,6 +426,7 @@ constexpr char kFlushed = 'F';
 
 std::vector<std::string> crashKeys() {
     std::vector<std::string> keys;
+    keys.reserve(300);
     for (int i = 0; i < 300; ++i) keys.push_back("key" + std::to_string(i));
     return keys;
 }

@@ -103,7 +103,7 @@ TEST_F(UnityAdsSandboxTest, BannerLoadsShowsAndHidesWithoutBeingDestroyed) {
     auto& screen = sdk::TestAdScreen::instance();
     Advertisement::Banner::SetPosition(BannerPosition::BOTTOM_CENTER);
     Advertisement::Banner::Load(
-        "banner", {[&] { heard.push_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
+        "banner", {[&] { heard.emplace_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
     frames(1);
     Advertisement::Banner::Show("banner");
     EXPECT_EQ(screen.banners().size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(UnityAdsSandboxTest, BannerLoadsShowsAndHidesWithoutBeingDestroyed) {
 
     steer("unity", "banner", "nofill");
     Advertisement::Banner::Load(
-        "banner", {[&] { heard.push_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
+        "banner", {[&] { heard.emplace_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
     frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "error No fill"}));
 }

@@ -23,7 +23,7 @@ std::string describe(const WebViewEvent& e) {
 class HeadlessWebViewTest : public ::testing::Test {
 protected:
     HeadlessWebView::Sink sink() {
-        return [this](WebViewEvent e) { events.push_back(describe(e)); };
+        return [this](const WebViewEvent& e) { events.push_back(describe(e)); };
     }
     // A fetch whose answers the test gives by hand.
     HeadlessWebView::Fetch heldFetch() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <thread>
@@ -84,7 +85,7 @@ HttpOptions withCap(std::size_t bytes) {
 INSTANTIATE_TEST_SUITE_P(Server, HttpFailures,
                          ::testing::Values(FailureCase{"Refused", "", {}, "Couldn't connect"},
                                            FailureCase{"Stalls", "/stall", withTimeout(300), "Timeout"},
-                                           FailureCase{"Floods", "/flood", withCap(64 * 1024),
+                                           FailureCase{"Floods", "/flood", withCap(std::size_t{64} * 1024),
                                                        "larger than 65536 bytes"},
                                            FailureCase{"RedirectsForever", "/loop", {}, "redirects"}),
                          [](const auto& param) { return param.param.name; });

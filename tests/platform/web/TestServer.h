@@ -25,7 +25,7 @@ public:
         });
         server_.Get("/flood", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
-                const std::string block(16 * 1024, 'x');
+                const std::string block(std::size_t{16} * 1024, 'x');
                 return !stopping_ && sink.write(block.data(), block.size());
             });
         });
