@@ -24,7 +24,9 @@ void buildBusyScene(engine::Engine& engine) {
     camera.fitToContent = true;
     for (int i = 0; i < 300; ++i) {
         auto& o = engine.createObject("Shape " + std::to_string(i));
-        o.transform().setLocalPosition({static_cast<float>(i % 15) - 7.0f, 0.0f, static_cast<float>(i / 15) - 10.0f});
+        const int column = i % 15;
+        const int row = i / 15;
+        o.transform().setLocalPosition({static_cast<float>(column) - 7.0f, 0.0f, static_cast<float>(row) - 10.0f});
         o.transform().setEulerAngles({0.0f, static_cast<float>(i * 37 % 360), 0.0f});
         auto& s = o.addComponent<engine::ShapeRenderer>();
         s.shape = static_cast<engine::Shape>(i % 3);
@@ -41,8 +43,10 @@ void buildBusyScene(engine::Engine& engine) {
     canvas.addComponent<engine::Canvas>();
     for (int i = 0; i < 40; ++i) {
         auto& o = engine.createObject("Ui " + std::to_string(i), &canvas);
+        const int column = i % 8;
+        const int row = i / 8;
         o.transform().setLocalPosition(
-            {static_cast<float>(100 + (i % 8) * 120), static_cast<float>(150 + (i / 8) * 360), 0});
+            {static_cast<float>(100 + column * 120), static_cast<float>(150 + row * 360), 0});
         if (i % 3 == 0) {
             auto& t = o.addComponent<engine::Text>();
             t.text = "Level " + std::to_string(i);

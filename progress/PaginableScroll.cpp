@@ -47,7 +47,7 @@ void PaginableScroll::started() {
     pageWidth = canvas != nullptr ? static_cast<float>(canvas->referenceWidth) : width;
     const engine::Vec3 start = transform().position();
     positions.clear();
-    for (int i = 0; i < numberElements; ++i) positions.push_back({start.x - pageWidth * i, start.y, start.z});
+    for (int i = 0; i < numberElements; ++i) positions.emplace_back(start.x - pageWidth * i, start.y, start.z);
     showPageImage();
     previewCostume();
     changeVisibleButtons();
@@ -110,5 +110,5 @@ void PaginableScroll::showPageImage() {
 
 void PaginableScroll::previewCostume() {
     kidsClothes->costumeIndex = index + 1;
-    kidsClothes->setCostume(kidsClothes->costumes.at(static_cast<std::size_t>(index + 1)));
+    kidsClothes->setCostume(kidsClothes->costumes.at(static_cast<std::size_t>(index) + 1));
 }

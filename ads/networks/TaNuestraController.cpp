@@ -128,12 +128,16 @@ void TaNuestraController::ajustarBotonCerrar() {
     for (const engine::GameObject* o = &gameObject(); o != nullptr && canvas == nullptr; o = o->parent())
         canvas = o->getComponent<engine::Canvas>();
     const float unidades = canvas != nullptr && h > 0 ? static_cast<float>(canvas->referenceHeight) / h : 1.0f;
+    // Whole screen pixels first, as the screen's height divides them.
+    const int lado = h / 16;
+    const int margen = h / 32;
+    const int letra = h / 60;
     for (engine::GameObject* boton : {botonCerrarInterstitial.get(), botonCerrarIncentivado.get()}) {
         if (boton == nullptr) continue;
-        for (auto* ui : boton->getComponents<engine::UiElement>()) ui->width = ui->height = (h / 16) * unidades;
-        boton->transform().setLocalPosition({(h / 32) * unidades, (h / 32) * unidades, 0});
+        for (auto* ui : boton->getComponents<engine::UiElement>()) ui->width = ui->height = lado * unidades;
+        boton->transform().setLocalPosition({margen * unidades, margen * unidades, 0});
     }
-    if (contadorIncentivadoTexto) contadorIncentivadoTexto->fontSize = static_cast<int>((h / 60) * unidades);
+    if (contadorIncentivadoTexto) contadorIncentivadoTexto->fontSize = static_cast<int>(letra * unidades);
 }
 
 // Adapter operations -------------------------------------------------------------------

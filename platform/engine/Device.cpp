@@ -117,7 +117,7 @@ void Device::setClipboard(std::string text) {
     if (onClipboard) onClipboard(clipboard_);
 }
 
-bool Device::openUrl(std::string url) {
+bool Device::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     return !onOpenUrl || onOpenUrl(url);
 }

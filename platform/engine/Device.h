@@ -82,7 +82,7 @@ public:
 
     // Opens the URL with the desktop's opener, started directly (no shell). False when
     // the backend has no way to open it, so that the caller can show the link instead.
-    bool openUrl(std::string url);
+    bool openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     // What a backend does for these (a rumble, the system clipboard, xdg-open).

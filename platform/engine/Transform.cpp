@@ -1,12 +1,21 @@
 #include "Transform.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "GameObject.h"
 
 namespace engine {
 
 namespace {
+// Bitwise, so that a value that is not a number, or a zero's sign, counts as a change too,
+// and writing back the same value leaves the kept world values alone.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+bool sameBits(Quat a, Quat b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && sameBits(a.w, b.w);
+}
+
 // One sequence for every transform, so that a version is never reused, even by an
 // object created where a destroyed one lived.
 std::uint64_t nextVersion() {
@@ -37,22 +46,20 @@ void Transform::markStale() {
     for (const auto& child : owner_.children()) child->transform().markStale();
 }
 
-// Bitwise, so that a value that is not a number, or a zero's sign, counts as a change too,
-// and writing back the same value leaves the kept world values alone.
 void Transform::setLocalPosition(Vec3 local) {
-    if (std::memcmp(&local, &local_.position, sizeof local) == 0) return;
+    if (sameBits(local, local_.position)) return;
     local_.position = local;
     markStale();
 }
 
 void Transform::setLocalRotation(Quat local) {
-    if (std::memcmp(&local, &local_.rotation, sizeof local) == 0) return;
+    if (sameBits(local, local_.rotation)) return;
     local_.rotation = local;
     markStale();
 }
 
 void Transform::setLocalScale(Vec3 local) {
-    if (std::memcmp(&local, &local_.scale, sizeof local) == 0) return;
+    if (sameBits(local, local_.scale)) return;
     local_.scale = local;
     markStale();
 }

@@ -100,7 +100,7 @@ void Advertisement::Banner::SetPosition(BannerPosition position) {
     sandbox().banner.position = position;
 }
 
-void Advertisement::Banner::Load(const std::string& placementId, BannerLoadOptions options) {
+void Advertisement::Banner::Load(const std::string& placementId, const BannerLoadOptions& options) {
     sandbox().calls().record({"banner.load", placementId, {}});
     const AdSteering steering = sandbox().steering(placementId);
     sandbox().post(sandbox().now() + steering.delaySeconds, [placementId, steering, options] {

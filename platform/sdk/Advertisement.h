@@ -30,7 +30,7 @@ public:
     class Banner {
     public:
         static void SetPosition(BannerPosition position);
-        static void Load(const std::string& placementId, BannerLoadOptions options);
+        static void Load(const std::string& placementId, const BannerLoadOptions& options);
         static void Show(const std::string& placementId);
         // Hides the banner; `destroy` false keeps it for the next Show.
         static void Hide(bool destroy = false);

@@ -81,11 +81,11 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::of(engine::Engine& engine) { return engine.service<HttpClient>(); }
 
-void HttpClient::get(std::string url, engine::Component& owner, Callback done) {
-    start(std::move(url), engine::Ref<engine::Component>(&owner), true, std::move(done));
+void HttpClient::get(const std::string& url, engine::Component& owner, Callback done) {
+    start(url, engine::Ref<engine::Component>(&owner), true, std::move(done));
 }
 
-void HttpClient::get(std::string url, Callback done) { start(std::move(url), nullptr, false, std::move(done)); }
+void HttpClient::get(const std::string& url, Callback done) { start(url, nullptr, false, std::move(done)); }
 
 void HttpClient::route(std::string prefix, std::string replacement) {
     routes_.emplace_back(std::move(prefix), std::move(replacement));
@@ -186,7 +186,7 @@ void HttpClient::pump() {
         }
         done.emplace_back(std::move(t), std::move(r));
     }
-    for (auto& [t, r] : done) finish(std::move(t), std::move(r));
+    for (auto& [t, r] : done) finish(std::move(t), r);
 }
 
 void HttpClient::finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response) {

@@ -55,8 +55,8 @@ public:
     static HttpClient& of(engine::Engine& engine);
 
     // `done` is dropped, not called, when `owner` no longer exists by then.
-    void get(std::string url, engine::Component& owner, Callback done);
-    void get(std::string url, Callback done);
+    void get(const std::string& url, engine::Component& owner, Callback done);
+    void get(const std::string& url, Callback done);
 
     void pump() override;
     std::size_t inFlight() const;

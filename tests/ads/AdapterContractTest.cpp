@@ -19,16 +19,16 @@ public:
 
     void inicializar(PubliController& iac) override {
         controller = &iac;
-        calls.push_back("inicializar");
+        calls.emplace_back("inicializar");
     }
     bool isIncentivadoListo(int) override { return ready; }
-    void mostrarBanner(int) override { calls.push_back("mostrarBanner"); }
+    void mostrarBanner(int) override { calls.emplace_back("mostrarBanner"); }
     void mostrarIncentivado(int) override { controller->RecompensaIncentivado(getRed()); }
     void mostrarInterstitial(int) override {
         controller->InterstitialOpened(getRed());
         controller->InterstitialCerrado(getRed());
     }
-    void ocultarBanner() override { calls.push_back("ocultarBanner"); }
+    void ocultarBanner() override { calls.emplace_back("ocultarBanner"); }
     void cargarIncentivado() override {
         ready = true;
         controller->IncentivadoCargado(getRed());

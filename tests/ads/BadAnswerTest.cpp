@@ -80,7 +80,7 @@ protected:
         PubliController& c = object.addComponent<PubliController>();
         engine::GameObject& adapter = engine().createObject("RedAdmob");
         adapter.addComponent<TestAdapter>().setKey("Admob");
-        c.controladoresRedes.push_back(&adapter);
+        c.controladoresRedes.emplace_back(&adapter);
         frames(1);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (web::HttpClient::of(engine()).inFlight() > 0 && std::chrono::steady_clock::now() < end) {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"Huge",
                   [](httplib::Response& res, const std::atomic<bool>& stopping) {
                       res.set_chunked_content_provider("application/json", [&stopping](size_t, httplib::DataSink& sink) {
-                          const std::string block(16 * 1024, '[');
+                          const std::string block(std::size_t{16} * 1024, '[');
                           return !stopping && sink.write(block.data(), block.size());
                       });
                   },

@@ -24,6 +24,7 @@ TEST_F(GameSessionTest, EachStepIsOneFixedFrameThatMovesTheWallClock) {
 TEST_F(GameSessionTest, TheSameSeedGivesTheSameDraws) {
     auto draws = [](GameSession& s) {
         std::vector<int> out;
+        out.reserve(8);
         for (int i = 0; i < 8; ++i) out.push_back(s.engine().random().randomInt(0, 1000));
         return out;
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/CopController.h"
@@ -67,7 +68,7 @@ protected:
     void enterRadar() { playerAt(ghostPosition() + Vec3{2, 0, 0}); }
     void leaveRadar() { playerAt(ghostPosition() + Vec3{10, 0, 0}); }
     Vec3 ghostPosition() { return ghost->transform().position(); }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     engine::GameObject* player = nullptr;
     PlayerController* pc = nullptr;

@@ -19,6 +19,7 @@ namespace {
 
 std::vector<Prize> runningTotals(const std::vector<float>& totals) {
     std::vector<Prize> out;
+    out.reserve(totals.size());
     for (float t : totals) out.push_back({TypePrize::GAME_HELP_LANTERN, t, 1});
     return out;
 }

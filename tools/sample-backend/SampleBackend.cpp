@@ -153,6 +153,6 @@ void SampleBackend::routes() {
             res.status = 404;
             return;
         }
-        res.set_content(body, contentType(*file).c_str());
+        res.set_content(body, contentType(*file));
     });
 }

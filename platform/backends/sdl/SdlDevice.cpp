@@ -28,7 +28,7 @@ std::string findProgram(const std::string& name) {
         const std::string dir(dirs.substr(0, colon));
         dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
         if (dir.empty()) continue;
-        const std::string file = (std::filesystem::path(dir) / name).string();
+        std::string file = (std::filesystem::path(dir) / name).string();
         if (access(file.c_str(), X_OK) == 0) return file;
     }
     return {};

@@ -20,7 +20,7 @@ protected:
     // Raises `event` on the SDK's thread at its next turn.
     template <class Event>
     void raiseOnSdkThread(std::shared_ptr<void> keep, Event& event) {
-        worker().post(sdk::Sandbox::now(), [keep, &event] { event.raise(); });
+        worker().post(sdk::Sandbox::now(), [keep = std::move(keep), &event] { event.raise(); });
     }
 };
 

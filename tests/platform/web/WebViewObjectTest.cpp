@@ -80,7 +80,7 @@ TEST_F(WebViewObjectTest, APageThatFloodsTheMessageFunctionIsReadAFewAtATime) {
 
 TEST_F(WebViewObjectTest, TheInstalledHostMakesTheViewAndDestroyingTheObjectClosesIt) {
     std::vector<std::string> fetched;
-    web::HeadlessWebViewHost host([&](const std::string& url, HeadlessWebView::Done done) {
+    web::HeadlessWebViewHost host([&](const std::string& url, const HeadlessWebView::Done& done) {
         fetched.push_back(url);
         done(true, "");
     });

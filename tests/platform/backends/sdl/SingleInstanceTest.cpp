@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +17,6 @@
 
 #include "app/WindowPlay.h"
 #include "tests/support/TempContent.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,6 +35,7 @@ pid_t startGame(const std::vector<std::string>& args, const fs::path& errFile) {
     std::vector<std::string> words = {GM_GAME_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
