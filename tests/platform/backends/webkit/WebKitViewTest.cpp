@@ -238,33 +238,41 @@ TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpea
     openPage(backend.url("creatives/race_inter.html?enviar_eventos=true"));
 
     ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
-    EXPECT_TRUE(heardStarting("message shown r-race-inter"));
+    EXPECT_TRUE(playUntil([&] { return heardStarting("message shown r-race-inter"); }, 5.0));
     EXPECT_FALSE(heardStarting("error "));
     // One load, after the refused first try that the certificate then allowed.
     EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.starts_with("loaded "); }),
               1)
         << ::testing::PrintToString(heard);
     EXPECT_TRUE(heardStarting("loaded " + backend.url("creatives/race_inter.html")));
-    playUntil([] { return false; }, 1.0);
-
-    const auto on = window_->windowOnScreen();
+    const auto area = window_->playArea().area;
     const auto file = (dir_ / "backend-page-over-game.png").string();
-    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-        << error;
+    const auto pageAt = [&](const Screenshot& shot) {
+        return shot.pixel(static_cast<int>(area.x + area.w * 0.1f), static_cast<int>(area.y + area.h * 0.5f));
+    };
+    const auto isCreative = [](const auto& c) { return c.r > 180 && c.b < 140 && c.g > 80; };
+    // A loaded machine may paint the page's window late: look again for a few seconds before
+    // deciding the page is not there.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        playUntil([] { return false; }, attempt == 0 ? 1.0 : 0.5);
+        const auto on = window_->windowOnScreen();
+        ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
+            << error;
+        Screenshot probe(file);
+        ASSERT_TRUE(probe.ok());
+        if (isCreative(pageAt(probe))) break;
+    }
     Screenshot::keep(file, "WebKitViewTest.backend-page-over-game");
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
-    const auto area = window_->playArea().area;
     const int x = static_cast<int>(area.x + area.w / 2);
     // The margin is left to the game (under a loaded machine the game's window is sometimes
     // read before it is drawn, so only "not the page" is certain); below it the creative's
     // warm orange, not the game's magenta.
     const auto margin = shot.pixel(x, static_cast<int>(area.y) + engine_->device().screenHeight / 64);
     EXPECT_FALSE(margin.r > 150 && margin.g > 50 && margin.b < 100) << margin.r << "," << margin.g << "," << margin.b;
-    const auto page = shot.pixel(static_cast<int>(area.x + area.w * 0.1f), static_cast<int>(area.y + area.h * 0.5f));
-    EXPECT_GT(page.r, 180) << page.r << "," << page.g << "," << page.b;
-    EXPECT_LT(page.b, 140) << page.r << "," << page.g << "," << page.b;
-    EXPECT_GT(page.g, 80) << page.r << "," << page.g << "," << page.b;
+    const auto page = pageAt(shot);
+    EXPECT_TRUE(isCreative(page)) << page.r << "," << page.g << "," << page.b;
 }
 
 TEST_F(WebKitViewTest, AnHttpsPageIsRefusedWithoutTheCertificateAndTheCertificateServesItsOwnHostOnly) {
