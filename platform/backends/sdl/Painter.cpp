@@ -100,7 +100,9 @@ void Painter::fillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color col
                                   {rect.x + radius, rect.y + radius}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= perCorner; ++i) {
-            const float a = (90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(i) / static_cast<float>(perCorner)) * kDegrees;
+            const float a =
+                (90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(i) / static_cast<float>(perCorner)) *
+                kDegrees;
             points.push_back({corners[c].x + std::cos(a - std::numbers::pi_v<float> / 2) * radius,
                               corners[c].y + std::sin(a - std::numbers::pi_v<float> / 2) * radius});
         }
@@ -112,7 +114,8 @@ void Painter::fillPie(SDL_FPoint centre, float radiusX, float radiusY, float sta
                       SDL_Color centreColor, SDL_Color edgeColor) {
     sweepDegrees = std::clamp(sweepDegrees, 0.0f, 360.0f);
     if (sweepDegrees <= 0.0f) return;
-    const int n = std::max(2, static_cast<int>(static_cast<float>(segmentsFor(std::max(radiusX, radiusY))) * sweepDegrees / 360.0f));
+    const int n = std::max(
+        2, static_cast<int>(static_cast<float>(segmentsFor(std::max(radiusX, radiusY))) * sweepDegrees / 360.0f));
     std::vector<SDL_FPoint>& points = points_;
     points.clear();
     points.reserve(n + 2);

@@ -102,8 +102,8 @@ TEST_F(UnityAdsSandboxTest, BannerLoadsShowsAndHidesWithoutBeingDestroyed) {
     std::vector<std::string> heard;
     auto& screen = sdk::TestAdScreen::instance();
     Advertisement::Banner::SetPosition(BannerPosition::BOTTOM_CENTER);
-    Advertisement::Banner::Load(
-        "banner", {[&] { heard.emplace_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
+    Advertisement::Banner::Load("banner", {[&] { heard.emplace_back("loaded"); },
+                                           [&](const std::string& m) { heard.push_back("error " + m); }});
     frames(1);
     Advertisement::Banner::Show("banner");
     EXPECT_EQ(screen.banners().size(), 1u);
@@ -113,8 +113,8 @@ TEST_F(UnityAdsSandboxTest, BannerLoadsShowsAndHidesWithoutBeingDestroyed) {
     EXPECT_EQ(screen.banners().size(), 1u) << "hidden, not destroyed";
 
     steer("unity", "banner", "nofill");
-    Advertisement::Banner::Load(
-        "banner", {[&] { heard.emplace_back("loaded"); }, [&](const std::string& m) { heard.push_back("error " + m); }});
+    Advertisement::Banner::Load("banner", {[&] { heard.emplace_back("loaded"); },
+                                           [&](const std::string& m) { heard.push_back("error " + m); }});
     frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "error No fill"}));
 }

@@ -44,8 +44,8 @@ public:
     Rgba pixel(int x, int y) const {
         x = std::clamp(x, 0, surface_->w - 1);
         y = std::clamp(y, 0, surface_->h - 1);
-        const auto* px = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
-                         static_cast<std::ptrdiff_t>(x) * 4;
+        const auto* px = static_cast<const Uint8*>(surface_->pixels) +
+                         static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(x) * 4;
         return {px[0], px[1], px[2], px[3]};
     }
     static bool near(Rgba p, Rgba want, int tolerance) {
