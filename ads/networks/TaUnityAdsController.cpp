@@ -85,7 +85,7 @@ void TaUnityAdsController::mostrarBanner(int indice) {
     options.errorCallback = [self](const std::string& message) {
         if (self) self->engine().log().debug("aaa: Banner UnityAds-> bannerError event received: " + message);
     };
-    Advertisement::Banner::Load(kBanner, std::move(options));
+    Advertisement::Banner::Load(kBanner, options);
 }
 
 void TaUnityAdsController::ocultarBanner() { Advertisement::Banner::Hide(false); }
