@@ -28,7 +28,12 @@ std::string shown(const ScriptLine& line) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(GameSession& session, std::ostream& out, std::ostream& err)
-    : context_(session, out), actions_(context_), reports_(context_), sdk_(context_), web_(context_), ads_(context_),
+    : context_(session, out),
+      actions_(context_),
+      reports_(context_),
+      sdk_(context_),
+      web_(context_),
+      ads_(context_),
       err_(err) {
     actions_.addTo(table_);
     reports_.addTo(table_);

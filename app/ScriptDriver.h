@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/ActionCommands.h"
+#include "app/AdCommands.h"
 #include "app/CommandTable.h"
 #include "app/ReportCommands.h"
 #include "app/ScriptContext.h"
 #include "app/ScriptParser.h"
-#include "app/AdCommands.h"
 #include "app/SdkCommands.h"
 #include "app/WebCommands.h"
 

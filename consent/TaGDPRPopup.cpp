@@ -41,7 +41,9 @@ void ponerTexto(engine::Text* label, const char* texto) {
     if (label != nullptr) label->text = texto;
 }
 
-engine::Text* textoDe(const engine::Ref<engine::GameObject>& o) { return o ? o->getComponent<engine::Text>() : nullptr; }
+engine::Text* textoDe(const engine::Ref<engine::GameObject>& o) {
+    return o ? o->getComponent<engine::Text>() : nullptr;
+}
 
 engine::Text* textoEnHijos(const engine::Ref<engine::GameObject>& o) {
     return o ? o->getComponentInChildren<engine::Text>(true) : nullptr;

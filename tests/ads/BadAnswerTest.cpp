@@ -23,7 +23,7 @@ namespace {
 struct BadAnswer {
     std::string name;
     std::function<void(httplib::Response&, const std::atomic<bool>& stopping)> serve;  // none: nobody listens
-    std::string logged;  // part of the error line
+    std::string logged;                                                                // part of the error line
 };
 
 void PrintTo(const BadAnswer& c, std::ostream* os) { *os << c.name; }
@@ -37,9 +37,8 @@ protected:
         const BadAnswer& c = GetParam();
         int port = 0;
         if (c.serve) {
-            server_.Get("/get_app_cliente", [this, &c](const httplib::Request&, httplib::Response& res) {
-                c.serve(res, stopping_);
-            });
+            server_.Get("/get_app_cliente",
+                        [this, &c](const httplib::Request&, httplib::Response& res) { c.serve(res, stopping_); });
             // One request a connection: stopping then waits for no idle connection.
             server_.set_keep_alive_max_count(1);
             port = server_.bind_to_any_port("127.0.0.1");
@@ -114,30 +113,31 @@ TEST_P(BadAnswers, StopTheReadingAndTheGamePlaysOnWithTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Server, BadAnswers,
-    ::testing::Values(
-        BadAnswer{"NobodyListens", {}, "no answer: Couldn't connect to server"},
-        BadAnswer{"NotFound",
-                  [](httplib::Response& res, const std::atomic<bool>&) {
-                      res.status = 404;
-                      res.set_content("<html>404 Not Found</html>", "text/html");
-                  },
-                  "JSON Parse"},
-        BadAnswer{"Slow",
-                  [](httplib::Response& res, const std::atomic<bool>& stopping) {
-                      res.set_chunked_content_provider("application/json", [&stopping](size_t, httplib::DataSink& sink) {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                          return !stopping && sink.write("[", 1);
-                      });
-                  },
-                  "Timeout"},
-        BadAnswer{"Huge",
-                  [](httplib::Response& res, const std::atomic<bool>& stopping) {
-                      res.set_chunked_content_provider("application/json", [&stopping](size_t, httplib::DataSink& sink) {
-                          const std::string block(std::size_t{16} * 1024, '[');
-                          return !stopping && sink.write(block.data(), block.size());
-                      });
-                  },
-                  "the answer is larger than 65536 bytes"}),
+    ::testing::Values(BadAnswer{"NobodyListens", {}, "no answer: Couldn't connect to server"},
+                      BadAnswer{"NotFound",
+                                [](httplib::Response& res, const std::atomic<bool>&) {
+                                    res.status = 404;
+                                    res.set_content("<html>404 Not Found</html>", "text/html");
+                                },
+                                "JSON Parse"},
+                      BadAnswer{"Slow",
+                                [](httplib::Response& res, const std::atomic<bool>& stopping) {
+                                    res.set_chunked_content_provider(
+                                        "application/json", [&stopping](size_t, httplib::DataSink& sink) {
+                                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                            return !stopping && sink.write("[", 1);
+                                        });
+                                },
+                                "Timeout"},
+                      BadAnswer{"Huge",
+                                [](httplib::Response& res, const std::atomic<bool>& stopping) {
+                                    res.set_chunked_content_provider(
+                                        "application/json", [&stopping](size_t, httplib::DataSink& sink) {
+                                            const std::string block(std::size_t{16} * 1024, '[');
+                                            return !stopping && sink.write(block.data(), block.size());
+                                        });
+                                },
+                                "the answer is larger than 65536 bytes"}),
     [](const auto& param) { return param.param.name; });
 
 }  // namespace

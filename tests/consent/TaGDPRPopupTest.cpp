@@ -140,31 +140,30 @@ TEST_P(PopupByCountry, AsksUndecidedUsersInTheListAndSpeaksSpanishOnASpanishDevi
     EXPECT_FALSE(engine().prefs().hasKey(PrefKeys::kGdprAceptado));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Countries, PopupByCountry,
-    ::testing::Values(CountryCase{"ES", engine::SystemLanguage::Spanish, true, true},
-                      CountryCase{"es", engine::SystemLanguage::English, true, false},
-                      CountryCase{"MX", engine::SystemLanguage::Spanish, false, true},
-                      // The device reports ISO codes; the list's EL, UK and IO stay as written.
-                      CountryCase{"GR", engine::SystemLanguage::Greek, true, false},
-                      CountryCase{"IE", engine::SystemLanguage::English, true, false},
-                      CountryCase{"GB", engine::SystemLanguage::English, true, false},
-                      CountryCase{"IO", engine::SystemLanguage::English, true, false},
-                      CountryCase{"US", engine::SystemLanguage::Spanish, false, true},
-                      // The country of a locale that could not be read.
-                      CountryCase{"00", engine::SystemLanguage::English, false, false},
-                      // A locale without a country occurs in any text.
-                      CountryCase{"", engine::SystemLanguage::English, true, false}));
+INSTANTIATE_TEST_SUITE_P(Countries, PopupByCountry,
+                         ::testing::Values(CountryCase{"ES", engine::SystemLanguage::Spanish, true, true},
+                                           CountryCase{"es", engine::SystemLanguage::English, true, false},
+                                           CountryCase{"MX", engine::SystemLanguage::Spanish, false, true},
+                                           // The device reports ISO codes; the list's EL, UK and IO stay as written.
+                                           CountryCase{"GR", engine::SystemLanguage::Greek, true, false},
+                                           CountryCase{"IE", engine::SystemLanguage::English, true, false},
+                                           CountryCase{"GB", engine::SystemLanguage::English, true, false},
+                                           CountryCase{"IO", engine::SystemLanguage::English, true, false},
+                                           CountryCase{"US", engine::SystemLanguage::Spanish, false, true},
+                                           // The country of a locale that could not be read.
+                                           CountryCase{"00", engine::SystemLanguage::English, false, false},
+                                           // A locale without a country occurs in any text.
+                                           CountryCase{"", engine::SystemLanguage::English, true, false}));
 
 TEST_F(TaGDPRPopupTest, TheSetUpWritesItsLinesInOrder) {
     build(3, 2);
     configure("ES", engine::SystemLanguage::Spanish);
-    EXPECT_EQ(popupLog(), (std::vector<std::string>{"aaa: TaGDPRPopup:23: inicializarPopup()", "YOQUESE: if",
-                                                    "YOQUESE: 0", "Nombrepublico: Google Admob + Ads Policy",
-                                                    "YOQUESE: 1", "Nombrepublico: Unity Ads + Ads Policy",
-                                                    "YOQUESE: Aceptado 0", "YOQUESE: POPUP",
-                                                    "aaa: TaGDPRPopup:39: inicializarPopup() país->ES",
-                                                    "YOQUESE PAIS: ES", "YOQUESE: EU", "YOQUESE: ESPANA"}));
+    EXPECT_EQ(popupLog(),
+              (std::vector<std::string>{"aaa: TaGDPRPopup:23: inicializarPopup()", "YOQUESE: if", "YOQUESE: 0",
+                                        "Nombrepublico: Google Admob + Ads Policy", "YOQUESE: 1",
+                                        "Nombrepublico: Unity Ads + Ads Policy", "YOQUESE: Aceptado 0",
+                                        "YOQUESE: POPUP", "aaa: TaGDPRPopup:39: inicializarPopup() país->ES",
+                                        "YOQUESE PAIS: ES", "YOQUESE: EU", "YOQUESE: ESPANA"}));
 }
 
 TEST_F(TaGDPRPopupTest, TheChoiceIsSavedAtOnceAndALaterOneReplacesIt) {
@@ -193,7 +192,8 @@ TEST_F(TaGDPRPopupTest, AStoredChoiceIsNotAskedAgainButTheLinksAreBuilt) {
         build(3, 2);
         configure("ES", engine::SystemLanguage::Spanish);
         EXPECT_FALSE(panel->activeSelf());
-        EXPECT_EQ(rowLabels(), (std::vector<std::string>{"Google Admob Ads Policy", "Unity Ads Ads Policy", "(hidden)"}));
+        EXPECT_EQ(rowLabels(),
+                  (std::vector<std::string>{"Google Admob Ads Policy", "Unity Ads Ads Policy", "(hidden)"}));
         EXPECT_EQ(text(popup->pregunta), kQuestionEn);
         EXPECT_EQ(engine().prefs().getInt(PrefKeys::kGdprAceptado), stored);
         engine().destroy(popup->gameObject());

@@ -38,16 +38,20 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 // The hand-built levels in play order, with the type the game scene plays each with.
 const LevelCase kLevels[] = {
-    {"Level01", LEVEL_TYPE::NORMAL}, {"Level02", LEVEL_TYPE::NORMAL}, {"Level13", LEVEL_TYPE::NORMAL}, {"Level14", LEVEL_TYPE::NORMAL},
-    {"Level15", LEVEL_TYPE::NORMAL}, {"Level16", LEVEL_TYPE::NORMAL}, {"Level17", LEVEL_TYPE::NORMAL}, {"Level18", LEVEL_TYPE::NORMAL},
-    {"Level19", LEVEL_TYPE::DARK}, {"Level20", LEVEL_TYPE::TIME}, {"Level03", LEVEL_TYPE::NORMAL}, {"Level04", LEVEL_TYPE::NORMAL},
-    {"Level21", LEVEL_TYPE::NORMAL}, {"Level05", LEVEL_TYPE::DARK}, {"Level06", LEVEL_TYPE::NORMAL}, {"Level07", LEVEL_TYPE::TIME},
-    {"Level22", LEVEL_TYPE::NORMAL}, {"Level23", LEVEL_TYPE::NORMAL}, {"Level24", LEVEL_TYPE::DARK}, {"Level09", LEVEL_TYPE::NORMAL},
-    {"Level25", LEVEL_TYPE::TIME}, {"Level26", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME}, {"Level27", LEVEL_TYPE::NORMAL},
-    {"Level11", LEVEL_TYPE::DARK}, {"Level28", LEVEL_TYPE::NORMAL}, {"Level12", LEVEL_TYPE::NORMAL}, {"Level29", LEVEL_TYPE::NORMAL},
-    {"Level30", LEVEL_TYPE::DARK}, {"Level08", LEVEL_TYPE::DARK}, {"Level31", LEVEL_TYPE::TIME}, {"Level32", LEVEL_TYPE::NORMAL},
-    {"Level33", LEVEL_TYPE::DARK}, {"Level34", LEVEL_TYPE::NORMAL}, {"Level35", LEVEL_TYPE::NORMAL}, {"Level36", LEVEL_TYPE::TIME},
-    {"Level37", LEVEL_TYPE::DARK}, {"Level38", LEVEL_TYPE::DARK}, {"Level39", LEVEL_TYPE::NORMAL}, {"Level40", LEVEL_TYPE::DARK},
+    {"Level01", LEVEL_TYPE::NORMAL}, {"Level02", LEVEL_TYPE::NORMAL}, {"Level13", LEVEL_TYPE::NORMAL},
+    {"Level14", LEVEL_TYPE::NORMAL}, {"Level15", LEVEL_TYPE::NORMAL}, {"Level16", LEVEL_TYPE::NORMAL},
+    {"Level17", LEVEL_TYPE::NORMAL}, {"Level18", LEVEL_TYPE::NORMAL}, {"Level19", LEVEL_TYPE::DARK},
+    {"Level20", LEVEL_TYPE::TIME},   {"Level03", LEVEL_TYPE::NORMAL}, {"Level04", LEVEL_TYPE::NORMAL},
+    {"Level21", LEVEL_TYPE::NORMAL}, {"Level05", LEVEL_TYPE::DARK},   {"Level06", LEVEL_TYPE::NORMAL},
+    {"Level07", LEVEL_TYPE::TIME},   {"Level22", LEVEL_TYPE::NORMAL}, {"Level23", LEVEL_TYPE::NORMAL},
+    {"Level24", LEVEL_TYPE::DARK},   {"Level09", LEVEL_TYPE::NORMAL}, {"Level25", LEVEL_TYPE::TIME},
+    {"Level26", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME},   {"Level27", LEVEL_TYPE::NORMAL},
+    {"Level11", LEVEL_TYPE::DARK},   {"Level28", LEVEL_TYPE::NORMAL}, {"Level12", LEVEL_TYPE::NORMAL},
+    {"Level29", LEVEL_TYPE::NORMAL}, {"Level30", LEVEL_TYPE::DARK},   {"Level08", LEVEL_TYPE::DARK},
+    {"Level31", LEVEL_TYPE::TIME},   {"Level32", LEVEL_TYPE::NORMAL}, {"Level33", LEVEL_TYPE::DARK},
+    {"Level34", LEVEL_TYPE::NORMAL}, {"Level35", LEVEL_TYPE::NORMAL}, {"Level36", LEVEL_TYPE::TIME},
+    {"Level37", LEVEL_TYPE::DARK},   {"Level38", LEVEL_TYPE::DARK},   {"Level39", LEVEL_TYPE::NORMAL},
+    {"Level40", LEVEL_TYPE::DARK},
 };
 
 constexpr float kFrame = 1.0f / 60.0f;

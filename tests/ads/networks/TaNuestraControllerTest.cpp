@@ -218,15 +218,18 @@ TEST_F(TaNuestraControllerTest, AnAdPageThatCannotBeHadIsReplacedByTheKindsBuilt
         const char* errorLine;
     } cases[] = {
         {nullptr, &TaNuestraController::mostrarInterstitial, &TaNuestraController::webViewInter,
-         "publi/htmls/defaultInterAndroid.html?enviar_eventos=true", "aaa TaNuestraController-379:2 CallOnError[refused]"},
+         "publi/htmls/defaultInterAndroid.html?enviar_eventos=true",
+         "aaa TaNuestraController-379:2 CallOnError[refused]"},
         {kTwoInterCampaigns, &TaNuestraController::mostrarInterstitial, &TaNuestraController::webViewInter,
          "publi/htmls/defaultInterAndroid.html?enviar_eventos=true&app_origen=7", nullptr},
         {R"([{"_id": "V", "recursos": [{"id": "v", "url": "https://ads.test/v.html", "tipo": "Incentivado"}]}])",
          &TaNuestraController::mostrarIncentivado, &TaNuestraController::webViewIncentivado,
-         "publi/htmls/defaultIncentivadoAndroid.html?enviar_eventos=true", "aaa TaNuestraController-425:2 CallOnError[refused]"},
+         "publi/htmls/defaultIncentivadoAndroid.html?enviar_eventos=true",
+         "aaa TaNuestraController-425:2 CallOnError[refused]"},
         {R"([{"_id": "B", "recursos": [{"id": "b", "url": "https://ads.test/b.html", "tipo": "Banner"}]}])",
          &TaNuestraController::mostrarBanner, &TaNuestraController::webViewBanner,
-         "publi/htmls/defaultBannerAndroid.html?enviar_eventos=true", "aaa TaNuestraController-199:2 CallOnError[refused]"},
+         "publi/htmls/defaultBannerAndroid.html?enviar_eventos=true",
+         "aaa TaNuestraController-199:2 CallOnError[refused]"},
     };
     for (const auto& c : cases) {
         if (c.campaigns != nullptr) campaigns(c.campaigns);

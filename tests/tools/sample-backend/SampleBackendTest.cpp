@@ -3,8 +3,8 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
