@@ -5,6 +5,7 @@
 
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaControladorRedParent.h"
+#include "ads/networks/ServerPage.h"
 #include "ads/networks/TaNuestraController.h"
 #include "consent/TaAnaliticaController.h"
 #include "platform/engine/BuildSettings.h"
@@ -166,8 +167,7 @@ std::string TaGDPRPopup::direccionPoliticas(const std::string& link) const {
     if (web::Address::hasScheme(link, "https")) return link;
     if (web::Address::hasScheme(link, "http")) return "https" + link.substr(4);
     // A bare path names a page of the pages host.
-    std::string host = engine().settings().text("pages.host");
-    if (web::Address::hasScheme(host, "http")) host.replace(0, 4, "https");
+    std::string host = serverPage(engine().settings(), "");
     if (!host.empty() && host.back() != '/') host += '/';
     const std::size_t inicio = link.find_first_not_of('/');
     return host + (inicio == std::string::npos ? "" : link.substr(inicio));
