@@ -10,6 +10,8 @@
 #include "platform/engine/PreferenceStore.h"
 
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -55,9 +57,14 @@ bool lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::s
 
 int play(GameSession& session, const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.headless) return ScriptDriver(session, out, err).runFile(options.script);
-    WindowPlay window(session);
-    if (options.script.empty()) return window.play();
-    window.attachToScript();
+    std::unique_ptr<WindowPlay> window;
+    try {
+        window = std::make_unique<WindowPlay>(session);
+    } catch (const std::runtime_error& e) {
+        return refuse(err, e.what());
+    }
+    if (options.script.empty()) return window->play();
+    window->attachToScript();
     return ScriptDriver(session, out, err).runFile(options.script);
 }
 
@@ -79,9 +86,15 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
         out << CommandLine::usage();
         return 0;
     }
-    if (options->hasWindowProbe) return WindowPlay::available() ? 0 : 1;
-    if (!options->headless && !WindowPlay::available())
-        return refuse(err, "no window can be opened here; run a script with --headless --script FILE");
+    // Only a window loads the window module: a headless run never asks.
+    std::string why;
+    if (options->hasWindowProbe) {
+        if (WindowPlay::available(why)) return 0;
+        err << "ghostmaze: no window can be opened here: " << why << '\n';
+        return 1;
+    }
+    if (!options->headless && !WindowPlay::available(why))
+        return refuse(err, "no window can be opened here: " + why + "; run a script with --headless --script FILE");
 
     engine::BuildSettings settings;
     if (!settings.load(options->contentDir / engine::BuildSettings::kFileName, error)) return refuse(err, error);

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/StopSignal.h"
 #include "platform/backends/pages/PagesModule.h"
-#include "platform/backends/sdl/DesktopWindow.h"
+#include "platform/backends/window/WindowModule.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -15,15 +16,26 @@
 #include "platform/web/WebViews.h"
 
 namespace {
-desktop::PageArea pageArea(const desktop::DesktopWindow::ScreenArea& on) {
+desktop::PageArea pageArea(const desktop::GameWindow::ScreenArea& on) {
     return {on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
+}
+
+std::unique_ptr<desktop::GameWindow> openWindow(engine::Engine& engine) {
+    std::string error;
+    auto window = desktop::WindowModule::open(engine, "Ghost Maze", error);
+    if (!window) throw std::runtime_error(error);
+    return window;
 }
 }  // namespace
 
-bool WindowPlay::available() { return desktop::DesktopWindow::available(); }
+bool WindowPlay::available(std::string& why) { return desktop::WindowModule::available(why); }
 
-WindowPlay::WindowPlay(GameSession& session)
-    : session_(session), window_(std::make_unique<desktop::DesktopWindow>(session.engine(), "Ghost Maze")) {
+bool WindowPlay::available() {
+    std::string why;
+    return available(why);
+}
+
+WindowPlay::WindowPlay(GameSession& session) : session_(session), window_(openWindow(session.engine())) {
     openWebViews();
 }
 

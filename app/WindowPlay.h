@@ -7,7 +7,7 @@
 class GameSession;
 
 namespace desktop {
-class DesktopWindow;
+class GameWindow;
 class DesktopPages;
 }  // namespace desktop
 
@@ -15,9 +15,11 @@ class DesktopPages;
 // by a script whose fixed frames are drawn as they run.
 class WindowPlay {
 public:
-    // Whether a window can be opened on this machine.
+    // Whether a window can be opened on this machine; `why` says why not.
+    static bool available(std::string& why);
     static bool available();
 
+    // Throws std::runtime_error with the reason when no window opens.
     explicit WindowPlay(GameSession& session);
     WindowPlay(const WindowPlay&) = delete;
     WindowPlay& operator=(const WindowPlay&) = delete;
@@ -39,7 +41,7 @@ private:
     bool screenshot(const std::string& file);
 
     GameSession& session_;
-    std::unique_ptr<desktop::DesktopWindow> window_;
+    std::unique_ptr<desktop::GameWindow> window_;
     // Pages over the window; without GTK they stay headless.
     std::unique_ptr<desktop::DesktopPages> webViews_;
 };

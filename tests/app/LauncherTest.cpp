@@ -72,6 +72,7 @@ TEST_F(LauncherTest, BadOptionsAndSettingsExitTwoWithAMessage) {
 
 TEST_F(LauncherTest, WithoutAWindowBackendTheProbeSaysNoAndPlayNeedsHeadless) {
     EXPECT_EQ(launch({"--has-window"}), 1);
+    EXPECT_NE(err_.str().find("ghostmaze: no window can be opened here: "), std::string::npos) << err_.str();
     EXPECT_EQ(launch({}), 2);
     EXPECT_NE(err_.str().find("--headless"), std::string::npos);
     EXPECT_EQ(launch({"--help"}), 0);

@@ -54,10 +54,19 @@ bool headlessDriver(std::string_view driver) { return driver == "offscreen" || d
 }  // namespace
 
 bool DesktopWindow::available() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    std::string why;
+    return available(why);
+}
+
+bool DesktopWindow::available(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
     const bool usable = driver != nullptr && (asked || !headlessDriver(driver));
+    if (!usable) why = std::string("SDL has only its ") + (driver != nullptr ? driver : "no") + " video driver here";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FramePacer.h"
+#include "platform/backends/window/GameWindow.h"
 
 struct SDL_FRect;
 struct SDL_Renderer;
@@ -32,49 +33,33 @@ struct Letterbox;
 // through SDL_mixer, hooks the device services and paces frames at the rate the game
 // requested. Portrait like the phone the game was made for: the window opens at the
 // canvas's aspect, and when resized the play area keeps that aspect with bars beside it.
-//
-// A loop:  while (window.pumpEvents()) { engine.step(window.frameSeconds()); window.draw(); window.paceFrame(); }
-class DesktopWindow {
+class DesktopWindow : public GameWindow {
 public:
     static constexpr int kDefaultHeight = 720;
 
     // Whether a window can be opened here: SDL's video starts, and on a display (an
     // offscreen or dummy video driver counts only when asked for by SDL_VIDEODRIVER).
     static bool available();
+    // The same, with the reason why not.
+    static bool available(std::string& why);
 
     DesktopWindow(engine::Engine& engine, const std::string& title);
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
-    ~DesktopWindow();
+    ~DesktopWindow() override;
 
-    // Feeds input; false once the user has closed the window.
-    bool pumpEvents();
-    // Minimised or hidden: the game does not advance, as a phone app in the background.
-    bool suspended() const { return suspended_; }
-    // While suspended: sleeps a short while before events are read again.
-    void waitWhileSuspended();
-    // Draws the running scene and its UI, and shows it.
-    void draw();
-    // Sleeps until the frame the game's requested frame rate allows has passed.
-    void paceFrame();
-    // Real seconds since the previous call (clamped).
-    float frameSeconds();
-    // A PNG of the window as draw() shows it.
-    bool screenshot(const std::string& pngPath);
+    bool pumpEvents() override;
+    bool suspended() const override { return suspended_; }
+    void waitWhileSuspended() override;
+    void draw() override;
+    void paceFrame() override;
+    float frameSeconds() override;
+    bool screenshot(const std::string& pngPath) override;
 
     // The play area in window pixels: where the canvas and the floor are drawn.
     Letterbox playArea() const;
-    // The play area on the screen, in screen points, for windows of others kept over it.
-    struct ScreenArea {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-        double pixelsPerPoint = 1.0;
-        bool shown = false;  // the window is neither hidden nor minimised
-    };
-    ScreenArea playAreaOnScreen() const;
-    ScreenArea windowOnScreen() const;
+    ScreenArea playAreaOnScreen() const override;
+    ScreenArea windowOnScreen() const override;
     SdlDevice& deviceServices() { return *device_; }
 
 private:
