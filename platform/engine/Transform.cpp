@@ -1,6 +1,7 @@
 #include "Transform.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "GameObject.h"
@@ -14,6 +15,16 @@ bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
 bool sameBits(Quat a, Quat b) {
     return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && sameBits(a.w, b.w);
+}
+
+// The columns of the rotation's matrix, each scaled: the same products Quat::rotate makes.
+void scaledColumns(const Quat& q, Vec3 s, Vec3 (&out)[3]) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    out[0] = Vec3{1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)} * s.x;
+    out[1] = Vec3{2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)} * s.y;
+    out[2] = Vec3{2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)} * s.z;
 }
 
 // One sequence for every transform, so that a version is never reused, even by an
@@ -30,13 +41,40 @@ const Transform* Transform::parentTransform() const {
 }
 
 const Transform::World& Transform::recompute() const {
-    const Transform* p = parentTransform();
-    world_.position = p != nullptr ? p->transformPoint(local_.position) : local_.position;
-    world_.rotation = p != nullptr ? p->world().rotation * local_.rotation : local_.rotation;
-    world_.scale = p != nullptr ? p->world().scale.scaled(local_.scale) : local_.scale;
+    Vec3 own[3];
+    scaledColumns(local_.rotation, local_.scale, own);
+    if (const Transform* p = parentTransform()) {
+        const World& pw = p->world();
+        world_.position = pw.apply(local_.position);
+        world_.rotation = pw.rotation * local_.rotation;
+        world_.scale = pw.scale.scaled(local_.scale);
+        for (int i = 0; i < 3; ++i) world_.axis[i] = pw.turn(own[i]);
+    } else {
+        world_.position = local_.position;
+        world_.rotation = local_.rotation;
+        world_.scale = local_.scale;
+        for (int i = 0; i < 3; ++i) world_.axis[i] = own[i];
+    }
     world_.yawKnown = false;
+    world_.inverseKnown = false;
     world_.version = nextVersion();
     stale_ = false;
+    return world_;
+}
+
+const Transform::World& Transform::withInverse() const {
+    const World& w = world();
+    if (w.inverseKnown) return w;
+    const Vec3 (&a)[3] = w.axis;
+    const float det = a[0].dot(a[1].cross(a[2]));
+    const float scale = 1.0f / det;
+    world_.invertible = det != 0.0f && std::isfinite(scale);
+    if (world_.invertible) {
+        world_.inverse[0] = a[1].cross(a[2]) * scale;
+        world_.inverse[1] = a[2].cross(a[0]) * scale;
+        world_.inverse[2] = a[0].cross(a[1]) * scale;
+    }
+    world_.inverseKnown = true;
     return world_;
 }
 
@@ -78,13 +116,17 @@ float Transform::yaw() const {
     return world_.yaw;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 inParent = local_.rotation.rotate(local.scaled(local_.scale)) + local_.position;
-    const Transform* p = parentTransform();
-    return p != nullptr ? p->transformPoint(inParent) : inParent;
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return world().apply(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const World& w = withInverse();
+    if (!w.invertible) return inverseThroughParents(world);
+    const Vec3 d = world - w.position;
+    return {w.inverse[0].dot(d), w.inverse[1].dot(d), w.inverse[2].dot(d)};
+}
+
+// A zero scale flattens an axis: what lies along it reads as 0.
+Vec3 Transform::inverseThroughParents(Vec3 world) const {
     const Transform* p = parentTransform();
     const Vec3 inParent = p != nullptr ? p->inverseTransformPoint(world) : world;
     const Vec3 unrotated = local_.rotation.inverse().rotate(inParent - local_.position);

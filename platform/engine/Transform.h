@@ -62,9 +62,19 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale;
+        // Where the local axes land, scale included: a point maps through them in one step
+        // instead of through every parent.
+        Vec3 axis[3];
+        // The rows of the axes' inverse, made when first needed.
+        Vec3 inverse[3];
         std::uint64_t version = 0;
         float yaw = 0.0f;
         bool yawKnown = false;
+        bool inverseKnown = false;
+        bool invertible = false;
+
+        Vec3 turn(Vec3 v) const { return axis[0] * v.x + axis[1] * v.y + axis[2] * v.z; }
+        Vec3 apply(Vec3 local) const { return position + turn(local); }
     };
 
     const World& world() const {
@@ -72,6 +82,9 @@ private:
         return recompute();
     }
     const World& recompute() const;
+    const World& withInverse() const;
+    // Point by point through the parents, for axes that cannot be inverted (a zero scale).
+    Vec3 inverseThroughParents(Vec3 world) const;
     const Transform* parentTransform() const;
     // Kept world values below a stale transform are stale too, so the walk stops at the
     // first one already marked.
