@@ -22,9 +22,7 @@ Vec3 SplinePath::directionAt(float fraction) const { return sampleAt(fraction).d
 
 SplineCurve::Sample SplinePath::sampleAt(float fraction) const {
     const SplineCurve::Sample local = curve().sampleAt(fraction);
-    const Vec3 point = transform().transformPoint(local.point);
-    const Vec3 ahead = transform().transformPoint(local.point + local.direction);
-    return {point, (ahead - point).normalized()};
+    return {transform().transformPoint(local.point), transform().transformVector(local.direction).normalized()};
 }
 
 }  // namespace controls
