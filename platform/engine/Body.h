@@ -63,6 +63,11 @@ private:
     float syncedYaw_ = 0.0f;
     float writtenAngle_ = 0.0f;
     std::uint64_t syncedVersion_ = 0;  // of the transform, when the two last agreed
+    // Where the simulation had the body (x, z) after the last teleport or write-back, while
+    // the transform still holds it: a step that leaves it there has nothing to write back.
+    float simX_ = 0.0f;
+    float simZ_ = 0.0f;
+    bool simHeld_ = false;
     bool warnedPose_ = false;
     // The settings last handed to the simulation, so that changed fields are noticed.
     struct Applied {

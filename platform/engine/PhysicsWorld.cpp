@@ -222,19 +222,30 @@ struct PhysicsWorld::Impl : b2ContactListener {
         b.syncedPosition_ = p;
         b.syncedYaw_ = yaw;
         b.writtenAngle_ = s->GetAngle();
+        hold(b, *s);
+    }
+
+    static void hold(Body& b, const b2Body& s) {
+        b.simX_ = s.GetPosition().x;
+        b.simZ_ = s.GetPosition().y;
+        b.simHeld_ = true;
     }
 
     void pushIfMoved(Body& b) {
         const Transform& t = b.transform();
         if (t.worldVersion() == b.syncedVersion_) return;
-        if (moved(t.position(), b.syncedPosition_) || turned(yawOf(t), b.syncedYaw_)) teleport(b);
+        if (moved(t.position(), b.syncedPosition_) || turned(yawOf(t), b.syncedYaw_))
+            teleport(b);
+        else
+            b.simHeld_ = false;  // a move too small to simulate is written over, as ever
         b.syncedVersion_ = t.worldVersion();
     }
 
     void writeBack(Body& b) {
         const b2Body* s = sim(b);
-        Transform& t = b.transform();
         const b2Vec2 q = s->GetPosition();
+        if (b.simHeld_ && q.x == b.simX_ && q.y == b.simZ_ && s->GetAngle() == b.writtenAngle_) return;
+        Transform& t = b.transform();
         t.setPosition({q.x, t.position().y, q.y});
         if (s->GetAngle() != b.writtenAngle_) {
             // Only the turn about y is the simulation's; any tilt stays as authored.
@@ -245,6 +256,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         }
         b.syncedPosition_ = t.position();
         b.syncedVersion_ = t.worldVersion();
+        hold(b, *s);
     }
 
     // Filters --------------------------------------------------------------
@@ -669,6 +681,7 @@ void PhysicsWorld::add(Body& body) {
     body.syncedPosition_ = usable ? p : Vec3{};
     body.syncedYaw_ = usable ? yaw : 0.0f;
     body.writtenAngle_ = s->GetAngle();
+    body.simHeld_ = false;
     impl_->applySettings(body);
     impl_->applyMass(body);
     impl_->bodies.push_back(&body);

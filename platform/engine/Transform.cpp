@@ -117,6 +117,7 @@ float Transform::yaw() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const { return world().apply(local); }
+Vec3 Transform::transformVector(Vec3 local) const { return world().turn(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const World& w = withInverse();

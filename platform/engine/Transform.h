@@ -45,6 +45,8 @@ public:
     Vec3 up() const { return rotation().rotate({0, 1, 0}); }
 
     Vec3 transformPoint(Vec3 local) const;
+    // A local offset in world terms: turned and scaled, not moved.
+    Vec3 transformVector(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
     void rotate(Vec3 eulerDegrees) { setLocalRotation(local_.rotation * Quat::fromEuler(eulerDegrees)); }
