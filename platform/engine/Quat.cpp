@@ -25,11 +25,17 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
     return {a.x * s, a.y * s, a.z * s, std::cos(half)};
 }
 
+// The product of the three turns about y, x and z, written out: every level of a maze
+// turns its ghosts this way every frame.
 Quat Quat::fromEuler(Vec3 degrees) {
-    const Quat qy = angleAxis(degrees.y, {0, 1, 0});
-    const Quat qx = angleAxis(degrees.x, {1, 0, 0});
-    const Quat qz = angleAxis(degrees.z, {0, 0, 1});
-    return qy * qx * qz;
+    const float hx = degrees.x * kDegToRad * 0.5f;
+    const float hy = degrees.y * kDegToRad * 0.5f;
+    const float hz = degrees.z * kDegToRad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx);
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    return {cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz, cy * cx * sz - sx * sy * cz,
+            cy * cx * cz + sx * sy * sz};
 }
 
 Quat Quat::lookRotation(Vec3 forward) {

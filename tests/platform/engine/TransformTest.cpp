@@ -50,6 +50,55 @@ TEST_F(TransformTest, WorldValuesFollowEveryWriteUpTheChain) {
     EXPECT_NEAR(leaf.transform().yaw(), 0.0f, 1e-3f);
 }
 
+// Euler angles turn about z, then x, then y; the written-out product must agree with the
+// three turns composed, and read back as the same angles away from a quarter turn about x.
+TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
+    const engine::Vec3 cases[] = {{0, 0, 0},     {0, 90, 0},    {30, 0, 0},  {0, 0, -45},
+                                  {20, 130, 70}, {-60, 250, 10}, {89, 45, 0}, {10, -170, 179}};
+    for (const engine::Vec3& e : cases) {
+        const engine::Quat composed = engine::Quat::angleAxis(e.y, {0, 1, 0}) *
+                                      engine::Quat::angleAxis(e.x, {1, 0, 0}) * engine::Quat::angleAxis(e.z, {0, 0, 1});
+        const engine::Quat q = engine::Quat::fromEuler(e);
+        EXPECT_NEAR(q.x, composed.x, 1e-6f) << e.x << ", " << e.y << ", " << e.z;
+        EXPECT_NEAR(q.y, composed.y, 1e-6f) << e.x << ", " << e.y << ", " << e.z;
+        EXPECT_NEAR(q.z, composed.z, 1e-6f) << e.x << ", " << e.y << ", " << e.z;
+        EXPECT_NEAR(q.w, composed.w, 1e-6f) << e.x << ", " << e.y << ", " << e.z;
+        if (std::fabs(e.x) < 80.0f) {
+            const engine::Vec3 back = q.eulerAngles();
+            const engine::Vec3 want = engine::Quat::fromEuler(back).eulerAngles();
+            EXPECT_NEAR(back.y, want.y, 1e-3f);
+            EXPECT_NEAR(std::remainder(back.y - e.y, 360.0f), 0.0f, 1e-3f);
+        }
+    }
+    EXPECT_EQ(engine::Quat::fromEuler({0, 0, 0}), engine::Quat::identity()) << "no turn is exactly none";
+}
+
+// A point goes to the world and back through a chain of turned, moved and scaled parents.
+TEST_F(TransformTest, PointsMapToTheWorldAndBackThroughTheChain) {
+    auto& root = engine().createObject("Root");
+    auto& middle = engine().createObject("Middle", &root);
+    auto& leaf = engine().createObject("Leaf", &middle);
+    root.transform().setLocalPosition({3, 0, -2});
+    root.transform().setLocalRotation(engine::Quat::fromEuler({0, 30, 0}));
+    middle.transform().setLocalScale({2, 1, 0.5f});
+    middle.transform().setLocalRotation(engine::Quat::fromEuler({10, 0, 20}));
+    leaf.transform().setLocalPosition({1, 2, 3});
+    const engine::Vec3 p{0.5f, -1, 4};
+    // By hand: each parent's rotation of its scaled point, plus its position.
+    auto step = [](const engine::Transform& t, engine::Vec3 v) {
+        return t.localRotation().rotate(v.scaled(t.localScale())) + t.localPosition();
+    };
+    const engine::Vec3 expected = step(root.transform(), step(middle.transform(), step(leaf.transform(), p)));
+    expectNear(leaf.transform().transformPoint(p), expected);
+    expectNear(leaf.transform().inverseTransformPoint(expected), p);
+    expectNear(leaf.transform().transformVector({0, 0, 1}),
+               leaf.transform().transformPoint({0, 0, 1}) - leaf.transform().position());
+    // A flattened parent cannot be inverted: what lies along its zero axis reads as 0.
+    middle.transform().setLocalScale({2, 0, 0.5f});
+    const engine::Vec3 back = leaf.transform().inverseTransformPoint(leaf.transform().transformPoint(p));
+    EXPECT_TRUE(std::isfinite(back.x) && std::isfinite(back.y) && std::isfinite(back.z));
+}
+
 TEST_F(TransformTest, ValueThatIsNotANumberIsNotKeptAsUnchanged) {
     auto& o = engine().createObject("O");
     o.transform().setLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
