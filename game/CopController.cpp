@@ -32,7 +32,11 @@ controls::SplineFollower* CopController::follower() const {
 // made just before it was hidden.
 bool CopController::radarReading() const {
     if (!radar || !radar->activeInHierarchy()) return false;
-    const auto* controller = radar->getComponent<RadarInteractionController>();
+    if (!radarController_ || radarLookedUp_ != radar.get()) {
+        radarController_ = radar->getComponent<RadarInteractionController>();
+        radarLookedUp_ = radar.get();
+    }
+    const RadarInteractionController* controller = radarController_.get();
     return controller != nullptr && controller->isPlayerDetected;
 }
 

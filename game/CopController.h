@@ -44,4 +44,7 @@ private:
     engine::Routine DieInLaser();
 
     bool hitByLaser_ = false;
+    // The radar's controller, looked up again only when the radar or its controller changes.
+    mutable engine::Ref<RadarInteractionController> radarController_;
+    mutable const engine::GameObject* radarLookedUp_ = nullptr;
 };
