@@ -322,10 +322,15 @@ struct PhysicsWorld::Impl : b2ContactListener {
     static std::optional<Carriage> carriageOf(const Collider& c, const Body* host) {
         const Transform& t = c.transform();
         Carriage k{};
-        k.scale = t.lossyScale();
-        if (host == nullptr || &host->gameObject() == &c.gameObject()) return k;
+        if (host == nullptr || &host->gameObject() == &c.gameObject()) {
+            k.scale = t.lossyScale();
+            return k;
+        }
         if (c.gameObject().parent() != &host->gameObject()) return std::nullopt;
         const Transform& bt = host->transform();
+        // The child's world scale, as its own world values would have it, without making them:
+        // nothing else may need them this step.
+        k.scale = bt.lossyScale().scaled(t.localScale());
         const Quat r = bt.rotation();
         // A parent of the body with an uneven scale would skew the child's offset as it turns.
         const GameObject* above = host->gameObject().parent();
@@ -446,16 +451,17 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     // Resized in place: a new fixture would end and restart its contacts.
     // `version`: of the collider's transform, now.
-    void reshapeIfChanged(Slot& slot, std::uint64_t version) {
+    void reshapeIfChanged(Slot& slot) {
         const Collider& c = *slot.collider;
+        const Transform& t = c.transform();
         const ShapeInputs inputs = inputsOf(c);
         const std::uint64_t hostVersion = versionOf(slot.host);
         const bool sameInputs = inputs == slot.measuredFrom;
-        if (sameInputs && version == slot.measuredVersion && hostVersion == slot.measuredHostVersion) return;
-        slot.measuredVersion = version;
+        if (sameInputs && !t.changedSince(slot.measuredVersion) && hostVersion == slot.measuredHostVersion) return;
         slot.measuredHostVersion = hostVersion;
         const std::optional<Carriage> carriage = carriageOf(c, slot.host);
         if (sameInputs && carriage && *carriage == slot.carriage) return;
+        slot.measuredVersion = t.worldVersion();
         slot.measuredFrom = inputs;
         slot.carriage = carriage.value_or(Carriage{});
         const Shape shape = measure(c, slot.host);
@@ -512,9 +518,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
                 build(*slot);
                 continue;
             }
-            const std::uint64_t version = slot->collider->transform().worldVersion();
-            reshapeIfChanged(*slot, version);
-            if (slot->ownBody != nullptr) followIfMoved(*slot, version);
+            reshapeIfChanged(*slot);
+            if (slot->ownBody != nullptr) followIfMoved(*slot, slot->collider->transform().worldVersion());
             if (slot->collider->meets != slot->filteredMeets) refilter(*slot);
         }
         refilterIfTagsChanged();

@@ -39,6 +39,8 @@ public:
     // Differs from the last value read whenever the world position, rotation or scale may
     // have changed, so that a reader can tell that nothing moved without comparing poses.
     std::uint64_t worldVersion() const;
+    // Whether worldVersion() would differ from `version`, without computing the world values.
+    bool changedSince(std::uint64_t version) const { return stale_ || world_.version != version; }
 
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
