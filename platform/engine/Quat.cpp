@@ -41,6 +41,13 @@ Quat Quat::fromEuler(Vec3 degrees) {
 Quat Quat::lookRotation(Vec3 forward) {
     const Vec3 f = forward.normalized();
     if (f.length() < 0.5f) return identity();
+    // On level ground, as a ghost on its path mostly is: the turn halfway from +z to the
+    // direction, without trigonometry (away from a half turn, where halfway is undefined).
+    if (f.y == 0.0f && f.z > -0.5f) {
+        const float w = 1.0f + f.z;
+        const float n = std::sqrt(f.x * f.x + w * w);
+        return {0.0f, f.x / n, 0.0f, w / n};
+    }
     const float yaw = std::atan2(f.x, f.z) * kRadToDeg;
     const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
     const float pitch = -std::atan2(f.y, horizontal) * kRadToDeg;

@@ -73,6 +73,21 @@ TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
     EXPECT_EQ(engine::Quat::fromEuler({0, 0, 0}), engine::Quat::identity()) << "no turn is exactly none";
 }
 
+// Looking along a direction turns +z onto it, on level ground and off it alike.
+TEST(QuatTest, LookRotationTurnsForwardOntoTheDirection) {
+    const engine::Vec3 cases[] = {{0, 0, 1},  {1, 0, 0},     {-1, 0, 0},  {0, 0, -1}, {0.3f, 0, -0.95f},
+                                  {-2, 0, 5}, {1e-4f, 0, 1}, {0, 1, 1},   {3, -1, -2}};
+    for (const engine::Vec3& d : cases) {
+        const engine::Vec3 along = engine::Quat::lookRotation(d).rotate({0, 0, 1});
+        const engine::Vec3 want = d.normalized();
+        EXPECT_NEAR(along.x, want.x, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
+        EXPECT_NEAR(along.y, want.y, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
+        EXPECT_NEAR(along.z, want.z, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
+        // Up stays up as far as it can: no roll.
+        EXPECT_NEAR(engine::Quat::lookRotation(d).rotate({1, 0, 0}).y, 0.0f, 1e-5f);
+    }
+}
+
 // A point goes to the world and back through a chain of turned, moved and scaled parents.
 TEST_F(TransformTest, PointsMapToTheWorldAndBackThroughTheChain) {
     auto& root = engine().createObject("Root");
