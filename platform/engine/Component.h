@@ -25,7 +25,7 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Engine& engine() const;
 
     bool isEnabled() const { return enabled_; }
@@ -57,6 +57,7 @@ private:
     enum TickBits : std::uint8_t { kNoFrame = 1, kNoPhysics = 2, kListed = 4 };
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, asked for on every move
     std::string typeName_;
     LifeToken life_;
     bool enabled_ = true;

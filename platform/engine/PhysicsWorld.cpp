@@ -96,14 +96,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
     };
     // The simulation's record of one switched-on collider.
     struct Slot {
+        // What every step reads first.
         Collider* collider = nullptr;
         b2Fixture* fixture = nullptr;
         b2Body* ownBody = nullptr;  // its static body when no Body carries it
         Body* host = nullptr;
-        Shape built;
         bool rebuild = true;
-        Vec3 syncedPosition;  // of the static body
-        float syncedYaw = 0.0f;
         bool warnedPose = false;
         // The transforms' versions and the inputs the shape and the static pose were last
         // checked against: while none changes, there is nothing to measure or compare.
@@ -111,8 +109,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
         std::uint64_t measuredVersion = 0;
         std::uint64_t measuredHostVersion = 0;
         std::uint64_t followedVersion = 0;
-        Carriage carriage;
         std::vector<std::string> filteredMeets;  // the list the fixture's filter was made from
+        // What is read only when something changed.
+        Shape built;
+        Vec3 syncedPosition;  // of the static body
+        float syncedYaw = 0.0f;
+        Carriage carriage;
     };
     struct Event {
         Ref<Collider> a;

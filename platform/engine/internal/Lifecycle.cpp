@@ -99,6 +99,7 @@ void Lifecycle::list(Component& c) {
 
 void Lifecycle::attach(Component& c, GameObject& owner, std::string typeName) {
     c.owner_ = &owner;
+    c.transform_ = &owner.transform();
     c.typeName_ = std::move(typeName);
 }
 
