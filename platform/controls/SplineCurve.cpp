@@ -67,14 +67,22 @@ void SplineCurve::buildLengthTable() {
     }
 }
 
+// The first sample at or past the distance ends the interval that holds it.
+std::size_t SplineCurve::intervalOf(float distance) const {
+    const std::size_t last = lastInterval_;
+    if (last + 1 < cumulative_.size() && cumulative_[last] < distance && cumulative_[last + 1] >= distance)
+        return last;
+    auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), distance);
+    if (it == cumulative_.end()) it = std::prev(cumulative_.end());
+    lastInterval_ = static_cast<std::size_t>(std::distance(cumulative_.begin(), it)) - 1;
+    return lastInterval_;
+}
+
 SplineCurve::Place SplineCurve::locate(float fraction) const {
     const float total = length();
     if (!(total > 0.0f)) return {0, clampFraction(fraction)};
     const float distance = clampFraction(fraction) * total;
-    // The first sample at or past the distance ends the interval that holds it.
-    auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), distance);
-    if (it == cumulative_.end()) it = std::prev(cumulative_.end());
-    const auto index = static_cast<std::size_t>(std::distance(cumulative_.begin(), it)) - 1;
+    const std::size_t index = intervalOf(distance);
     const float span = cumulative_.at(index + 1) - cumulative_.at(index);
     const float within = span > 0.0f ? (distance - cumulative_.at(index)) / span : 0.0f;
     const std::size_t segment = std::min(index / kSamples, segments_.size() - 1);

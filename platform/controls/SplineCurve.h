@@ -51,6 +51,7 @@ private:
     void buildSegments();
     void buildLengthTable();
     Place locate(float fraction) const;
+    std::size_t intervalOf(float distance) const;
 
     std::vector<engine::Vec3> points_;
     bool closed_ = false;
@@ -58,6 +59,9 @@ private:
     std::vector<Segment> segments_;
     // Arc length from the start at each sample; kSamples per segment, plus the start.
     std::vector<float> cumulative_;
+    // The interval the last lookup landed in: a follower moves a little each frame, so the
+    // next lookup usually lands in it again.
+    mutable std::size_t lastInterval_ = 0;
 };
 
 }  // namespace controls

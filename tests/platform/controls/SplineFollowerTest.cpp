@@ -45,6 +45,23 @@ TEST(SplineCurveTest, SmoothCurvePassesThroughEveryPointAndAClosedOneComesBack) 
     EXPECT_LT(startWay.z, 0.0f) << "it enters the first point from the last one, turning the corner";
 }
 
+// A curve remembers where its last lookup landed; whatever order the lookups come in
+// (forward, back, jumps, ends, a leg of no length), each gives what a fresh curve gives.
+TEST(SplineCurveTest, LookupsInAnyOrderAgreeWithAFreshCurve) {
+    const std::vector<Vec3> points{{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
+    const SplineCurve reused(points, true, true);
+    const float fractions[] = {0.0f, 0.01f, 0.02f, 0.5f, 0.49f, 0.3f, 1.0f, 0.999f, 0.0f, 2.0f, -1.0f, 0.25f, 0.25f};
+    for (const float f : fractions) {
+        const SplineCurve fresh(points, true, true);
+        EXPECT_EQ(reused.pointAt(f), fresh.pointAt(f)) << f;
+        EXPECT_EQ(reused.directionAt(f), fresh.directionAt(f)) << f;
+    }
+    for (int i = 0; i <= 400; ++i) {
+        const float f = static_cast<float>(i % 200) / 199.0f;
+        EXPECT_EQ(reused.pointAt(f), SplineCurve(points, true, true).pointAt(f)) << f;
+    }
+}
+
 TEST(SplineCurveTest, TooFewPointsIsNotUsable) {
     EXPECT_FALSE(SplineCurve({}, false, true).usable());
     const SplineCurve one({{3, 0, 4}}, true, true);
