@@ -70,8 +70,7 @@ void SplineCurve::buildLengthTable() {
 // The first sample at or past the distance ends the interval that holds it.
 std::size_t SplineCurve::intervalOf(float distance) const {
     const std::size_t last = lastInterval_;
-    if (last + 1 < cumulative_.size() && cumulative_[last] < distance && cumulative_[last + 1] >= distance)
-        return last;
+    if (last + 1 < cumulative_.size() && cumulative_[last] < distance && cumulative_[last + 1] >= distance) return last;
     auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), distance);
     if (it == cumulative_.end()) it = std::prev(cumulative_.end());
     lastInterval_ = static_cast<std::size_t>(std::distance(cumulative_.begin(), it)) - 1;

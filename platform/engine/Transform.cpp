@@ -65,7 +65,7 @@ const Transform::World& Transform::recompute() const {
 const Transform::World& Transform::withInverse() const {
     const World& w = world();
     if (w.inverseKnown) return w;
-    const Vec3 (&a)[3] = w.axis;
+    const Vec3(&a)[3] = w.axis;
     const float det = a[0].dot(a[1].cross(a[2]));
     const float scale = 1.0f / det;
     world_.invertible = det != 0.0f && std::isfinite(scale);

@@ -53,7 +53,7 @@ TEST_F(TransformTest, WorldValuesFollowEveryWriteUpTheChain) {
 // Euler angles turn about z, then x, then y; the written-out product must agree with the
 // three turns composed, and read back as the same angles away from a quarter turn about x.
 TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
-    const engine::Vec3 cases[] = {{0, 0, 0},     {0, 90, 0},    {30, 0, 0},  {0, 0, -45},
+    const engine::Vec3 cases[] = {{0, 0, 0},     {0, 90, 0},     {30, 0, 0},  {0, 0, -45},
                                   {20, 130, 70}, {-60, 250, 10}, {89, 45, 0}, {10, -170, 179}};
     for (const engine::Vec3& e : cases) {
         const engine::Quat composed = engine::Quat::angleAxis(e.y, {0, 1, 0}) *
@@ -75,8 +75,8 @@ TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
 
 // Looking along a direction turns +z onto it, on level ground and off it alike.
 TEST(QuatTest, LookRotationTurnsForwardOntoTheDirection) {
-    const engine::Vec3 cases[] = {{0, 0, 1},  {1, 0, 0},     {-1, 0, 0},  {0, 0, -1}, {0.3f, 0, -0.95f},
-                                  {-2, 0, 5}, {1e-4f, 0, 1}, {0, 1, 1},   {3, -1, -2}};
+    const engine::Vec3 cases[] = {{0, 0, 1},  {1, 0, 0},     {-1, 0, 0}, {0, 0, -1}, {0.3f, 0, -0.95f},
+                                  {-2, 0, 5}, {1e-4f, 0, 1}, {0, 1, 1},  {3, -1, -2}};
     for (const engine::Vec3& d : cases) {
         const engine::Vec3 along = engine::Quat::lookRotation(d).rotate({0, 0, 1});
         const engine::Vec3 want = d.normalized();
