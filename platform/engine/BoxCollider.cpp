@@ -11,6 +11,6 @@ void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
         .field("size", &BoxCollider::size);
 }
 
-Collider::Outline BoxCollider::outline() const { return {false, size.x * 0.5f, size.z * 0.5f}; }
+Collider::Outline BoxCollider::outline() const { return {size.x * 0.5f, size.z * 0.5f, Form::Box}; }
 
 }  // namespace engine

@@ -11,6 +11,6 @@ void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
         .field("radius", &CircleCollider::radius);
 }
 
-Collider::Outline CircleCollider::outline() const { return {true, radius, radius}; }
+Collider::Outline CircleCollider::outline() const { return {radius, radius, Form::Circle}; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ public:
 
 protected:
     // The shape's extent on the floor plane before the object's scale.
+    // Laid out to be returned in two registers, not through memory (a bool would be
+    // written and read back as a byte): the physics reads it every step for every collider.
+    enum class Form : std::uint32_t { Box, Circle };
     struct Outline {
-        bool circle = false;
         float halfX = 0.0f;  // a circle's radius
         float halfZ = 0.0f;
+        Form form = Form::Box;
     };
     virtual Outline outline() const = 0;
 

@@ -79,7 +79,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         Vec3 center;
         Collider::Outline outline;
         bool operator==(const ShapeInputs& o) const {
-            return trigger == o.trigger && center == o.center && outline.circle == o.outline.circle &&
+            return trigger == o.trigger && center == o.center && outline.form == o.outline.form &&
                    outline.halfX == o.outline.halfX && outline.halfZ == o.outline.halfZ;
         }
     };
@@ -351,9 +351,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         const Vec3 scale = t.lossyScale();
         const Collider::Outline o = c.outline();
         Shape s;
-        s.circle = o.circle;
+        s.circle = o.form == Collider::Form::Circle;
         s.trigger = c.isTrigger;
-        if (o.circle) {
+        if (s.circle) {
             s.halfX = s.halfZ = usableExtent(o.halfX * std::max(std::fabs(scale.x), std::fabs(scale.z)), s.degenerate);
         } else {
             s.halfX = usableExtent(o.halfX * std::fabs(scale.x), s.degenerate);
