@@ -452,7 +452,6 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
 
     // Resized in place: a new fixture would end and restart its contacts.
-    // `version`: of the collider's transform, now.
     void reshapeIfChanged(Slot& slot) {
         const Collider& c = *slot.collider;
         const Transform& t = c.transform();
