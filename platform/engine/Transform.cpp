@@ -41,29 +41,38 @@ const Transform* Transform::parentTransform() const {
 }
 
 const Transform::World& Transform::recompute() const {
-    Vec3 own[3];
-    scaledColumns(local_.rotation, local_.scale, own);
     if (const Transform* p = parentTransform()) {
-        const World& pw = p->world();
+        const World& pw = p->withAxes();
         world_.position = pw.apply(local_.position);
         world_.rotation = pw.rotation * local_.rotation;
         world_.scale = pw.scale.scaled(local_.scale);
-        for (int i = 0; i < 3; ++i) world_.axis[i] = pw.turn(own[i]);
     } else {
         world_.position = local_.position;
         world_.rotation = local_.rotation;
         world_.scale = local_.scale;
-        for (int i = 0; i < 3; ++i) world_.axis[i] = own[i];
     }
     world_.yawKnown = false;
+    world_.axesKnown = false;
     world_.inverseKnown = false;
     world_.version = nextVersion();
     stale_ = false;
     return world_;
 }
 
-const Transform::World& Transform::withInverse() const {
+const Transform::World& Transform::withAxes() const {
     const World& w = world();
+    if (w.axesKnown) return w;
+    Vec3 own[3];
+    scaledColumns(local_.rotation, local_.scale, own);
+    const Transform* p = parentTransform();
+    const World* pw = p != nullptr ? &p->withAxes() : nullptr;
+    for (int i = 0; i < 3; ++i) world_.axis[i] = pw != nullptr ? pw->turn(own[i]) : own[i];
+    world_.axesKnown = true;
+    return world_;
+}
+
+const Transform::World& Transform::withInverse() const {
+    const World& w = withAxes();
     if (w.inverseKnown) return w;
     const Vec3(&a)[3] = w.axis;
     const float det = a[0].dot(a[1].cross(a[2]));
@@ -116,8 +125,8 @@ float Transform::yaw() const {
     return world_.yaw;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return world().apply(local); }
-Vec3 Transform::transformVector(Vec3 local) const { return world().turn(local); }
+Vec3 Transform::transformPoint(Vec3 local) const { return withAxes().apply(local); }
+Vec3 Transform::transformVector(Vec3 local) const { return withAxes().turn(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const World& w = withInverse();

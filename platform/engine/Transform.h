@@ -67,13 +67,15 @@ private:
         Quat rotation;
         Vec3 scale;
         // Where the local axes land, scale included: a point maps through them in one step
-        // instead of through every parent.
+        // instead of through every parent. Made when first needed: most objects only have
+        // their position read.
         Vec3 axis[3];
         // The rows of the axes' inverse, made when first needed.
         Vec3 inverse[3];
         std::uint64_t version = 0;
         float yaw = 0.0f;
         bool yawKnown = false;
+        bool axesKnown = false;
         bool inverseKnown = false;
         bool invertible = false;
 
@@ -86,6 +88,7 @@ private:
         return recompute();
     }
     const World& recompute() const;
+    const World& withAxes() const;
     const World& withInverse() const;
     // Point by point through the parents, for axes that cannot be inverted (a zero scale).
     Vec3 inverseThroughParents(Vec3 world) const;
