@@ -32,10 +32,8 @@ controls::SplineFollower* CopController::follower() const {
 // made just before it was hidden.
 bool CopController::radarReading() const {
     if (!radar || !radar->activeInHierarchy()) return false;
-    if (!radarController_ || radarLookedUp_ != radar.get()) {
+    if (!radarController_ || &radarController_->gameObject() != radar.get())
         radarController_ = radar->getComponent<RadarInteractionController>();
-        radarLookedUp_ = radar.get();
-    }
     const RadarInteractionController* controller = radarController_.get();
     return controller != nullptr && controller->isPlayerDetected;
 }

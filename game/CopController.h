@@ -46,5 +46,4 @@ private:
     bool hitByLaser_ = false;
     // The radar's controller, looked up again only when the radar or its controller changes.
     mutable engine::Ref<RadarInteractionController> radarController_;
-    mutable const engine::GameObject* radarLookedUp_ = nullptr;
 };
