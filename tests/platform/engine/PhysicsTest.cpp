@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,3 +171,15 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
 }
 
 }  // namespace
+
+// Box2D reaches its profile timer through the dynamic linker; the program's own definitions
+// must be the ones it finds, or every island of every step reads the clock again.
+TEST(Box2DTimer, TheLibraryFindsTheProgramsTimer) {
+    Dl_info timer{};
+    Dl_info program{};
+    void* reset = dlsym(RTLD_DEFAULT, "_ZN7b2Timer5ResetEv");
+    ASSERT_NE(reset, nullptr);
+    ASSERT_NE(dladdr(reset, &timer), 0);
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&engine::PhysicsWorld::toSimAngle), &program), 0);
+    EXPECT_EQ(timer.dli_fbase, program.dli_fbase) << "the timer comes from " << timer.dli_fname;
+}
