@@ -41,12 +41,19 @@ Quat Quat::fromEuler(Vec3 degrees) {
 Quat Quat::lookRotation(Vec3 forward) {
     const Vec3 f = forward.normalized();
     if (f.length() < 0.5f) return identity();
-    // On level ground, as a ghost on its path mostly is: the turn halfway from +z to the
-    // direction, without trigonometry (away from a half turn, where halfway is undefined).
-    if (f.y == 0.0f && f.z > -0.5f) {
-        const float w = 1.0f + f.z;
-        const float n = std::sqrt(f.x * f.x + w * w);
-        return {0.0f, f.x / n, 0.0f, w / n};
+    // On level ground, as a ghost on its path always is, the turn about y comes without
+    // trigonometry: its half angle lies halfway from +z to the direction, or, facing back,
+    // where halfway from +z is undefined, at a quarter turn past halfway from -z. Both keep
+    // w >= 0, as the turn by Euler angles does.
+    if (f.y == 0.0f) {
+        if (f.z > -0.5f) {
+            const float w = 1.0f + f.z;
+            const float n = std::sqrt(f.x * f.x + w * w);
+            return {0.0f, f.x / n, 0.0f, w / n};
+        }
+        const float side = 1.0f - f.z;
+        const float n = std::sqrt(f.x * f.x + side * side);
+        return {0.0f, std::copysign(side, f.x) / n, 0.0f, std::fabs(f.x) / n};
     }
     const float yaw = std::atan2(f.x, f.z) * kRadToDeg;
     const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);

@@ -75,8 +75,9 @@ TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
 
 // Looking along a direction turns +z onto it, on level ground and off it alike.
 TEST(QuatTest, LookRotationTurnsForwardOntoTheDirection) {
-    const engine::Vec3 cases[] = {{0, 0, 1},  {1, 0, 0},     {-1, 0, 0}, {0, 0, -1}, {0.3f, 0, -0.95f},
-                                  {-2, 0, 5}, {1e-4f, 0, 1}, {0, 1, 1},  {3, -1, -2}};
+    const engine::Vec3 cases[] = {{0, 0, 1},         {1, 0, 0},          {-1, 0, 0},    {0, 0, -1},
+                                  {0.3f, 0, -0.95f}, {-2, 0, 5},         {1e-4f, 0, 1}, {0, 1, 1},
+                                  {3, -1, -2},       {-0.3f, 0, -0.95f}, {1e-4f, 0, -1}};
     for (const engine::Vec3& d : cases) {
         const engine::Vec3 along = engine::Quat::lookRotation(d).rotate({0, 0, 1});
         const engine::Vec3 want = d.normalized();
@@ -85,6 +86,12 @@ TEST(QuatTest, LookRotationTurnsForwardOntoTheDirection) {
         EXPECT_NEAR(along.z, want.z, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
         // Up stays up as far as it can: no roll.
         EXPECT_NEAR(engine::Quat::lookRotation(d).rotate({1, 0, 0}).y, 0.0f, 1e-5f);
+        // On level ground: the same turn, and the same sign, as the heading's Euler angle.
+        if (d.y != 0.0f) continue;
+        const engine::Quat q = engine::Quat::lookRotation(d);
+        const engine::Quat e = engine::Quat::fromEuler({0, std::atan2(d.x, d.z) * 180.0f / 3.14159265f, 0});
+        EXPECT_NEAR(q.w, e.w, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
+        EXPECT_NEAR(q.y, e.y, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
     }
 }
 
