@@ -31,6 +31,18 @@ SplineCurve::SplineCurve(std::vector<Vec3> points, bool closed, bool smooth)
     buildLengthTable();
 }
 
+// Against the segments, which every lookup reads next anyway, rather than the kept copy of
+// the points: a follower asks this every frame, and in a crowded maze each list it reads is
+// one more fetch from memory.
+bool SplineCurve::builtFrom(const std::vector<Vec3>& points, bool closed, bool smooth) const {
+    if (closed != closed_ || smooth != smooth_) return false;
+    if (segments_.empty()) return points == points_;
+    if (points.size() != (closed_ ? segments_.size() : segments_.size() + 1)) return false;
+    for (std::size_t i = 0; i < segments_.size(); ++i)
+        if (!(points[i] == segments_[i].start)) return false;
+    return closed_ || points.back() == segments_.back().end;
+}
+
 void SplineCurve::buildSegments() {
     const std::size_t n = points_.size();
     if (n < 2) return;

@@ -33,9 +33,7 @@ public:
     // Both at once, for a follower that places and turns its object every frame.
     Sample sampleAt(float fraction) const;
 
-    bool builtFrom(const std::vector<engine::Vec3>& points, bool closed, bool smooth) const {
-        return points == points_ && closed == closed_ && smooth == smooth_;
-    }
+    bool builtFrom(const std::vector<engine::Vec3>& points, bool closed, bool smooth) const;
 
 private:
     struct Segment {

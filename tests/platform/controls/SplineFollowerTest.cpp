@@ -70,6 +70,33 @@ TEST(SplineCurveTest, TooFewPointsIsNotUsable) {
     EXPECT_EQ(one.directionAt(0.5f), Vec3{});
 }
 
+// A path's curve is rebuilt when its points or settings change: each edit must count as one.
+TEST(SplineCurveTest, EveryEditOfThePointsOrSettingsIsSeen) {
+    const std::vector<Vec3> square{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
+    for (const bool closed : {false, true}) {
+        for (const bool smooth : {false, true}) {
+            const SplineCurve curve(square, closed, smooth);
+            EXPECT_TRUE(curve.builtFrom(square, closed, smooth));
+            EXPECT_FALSE(curve.builtFrom(square, !closed, smooth));
+            EXPECT_FALSE(curve.builtFrom(square, closed, !smooth));
+            for (std::size_t i = 0; i < square.size(); ++i) {
+                std::vector<Vec3> moved = square;
+                moved[i].y += 0.5f;
+                EXPECT_FALSE(curve.builtFrom(moved, closed, smooth)) << "point " << i << " moved";
+            }
+            std::vector<Vec3> longer = square;
+            longer.emplace_back(0, 0, 2);
+            EXPECT_FALSE(curve.builtFrom(longer, closed, smooth));
+            EXPECT_FALSE(curve.builtFrom({square.begin(), square.end() - 1}, closed, smooth));
+            EXPECT_FALSE(curve.builtFrom({}, closed, smooth));
+        }
+    }
+    const SplineCurve one({{3, 0, 4}}, false, true);
+    EXPECT_TRUE(one.builtFrom({{3, 0, 4}}, false, true));
+    EXPECT_FALSE(one.builtFrom({{3, 0, 5}}, false, true));
+    EXPECT_FALSE(one.builtFrom({{3, 0, 4}, {5, 0, 4}}, false, true));
+}
+
 class SplineFollowerTest : public ControlsFixture {
 protected:
     // A 10-unit straight path along +x, two seconds per traversal.
