@@ -94,6 +94,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         bool upright = false;  // the body's world rotation is a turn about the vertical alone
         bool operator==(const Carriage&) const = default;
     };
+    // Where a collider sits against the body that carries it. An object keeps its parent for
+    // life, so this is known once the collider is built.
+    enum class Seat : std::uint8_t { OnBody, OnChild, Deeper };
     // The simulation's record of one switched-on collider.
     struct Slot {
         // What every step reads first.
@@ -101,6 +104,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         b2Fixture* fixture = nullptr;
         b2Body* ownBody = nullptr;  // its static body when no Body carries it
         Body* host = nullptr;
+        Seat seat = Seat::OnBody;
         bool rebuild = true;
         bool warnedPose = false;
         // The transforms' versions and the inputs the shape and the static pose were last
@@ -320,15 +324,21 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     static ShapeInputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
 
-    // Empty when the shape depends on more than a Carriage holds.
-    static std::optional<Carriage> carriageOf(const Collider& c, const Body* host) {
+    static Seat seatOf(const Collider& c, const Body* host) {
+        if (host == nullptr || &host->gameObject() == &c.gameObject()) return Seat::OnBody;
+        return c.gameObject().parent() == &host->gameObject() ? Seat::OnChild : Seat::Deeper;
+    }
+
+    // Fills `k` in place, for the step compares it at once. False when the shape depends on
+    // more than a Carriage holds.
+    static bool carriageOf(const Collider& c, const Body* host, Seat seat, Carriage& k) {
         const Transform& t = c.transform();
-        Carriage k{};
-        if (host == nullptr || &host->gameObject() == &c.gameObject()) {
+        k = {};
+        if (seat == Seat::OnBody) {
             k.scale = t.lossyScale();
-            return k;
+            return true;
         }
-        if (c.gameObject().parent() != &host->gameObject()) return std::nullopt;
+        if (seat == Seat::Deeper) return false;
         const Transform& bt = host->transform();
         // The child's world scale, as its own world values would have it, without making them:
         // nothing else may need them this step.
@@ -337,12 +347,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
         // A parent of the body with an uneven scale would skew the child's offset as it turns.
         const GameObject* above = host->gameObject().parent();
         const Vec3 s = above != nullptr ? above->transform().lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
-        if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return std::nullopt;
+        if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return false;
         k.position = t.localPosition();
         k.rotation = t.localRotation();
         k.childScale = t.localScale();
         k.upright = true;
-        return k;
+        return true;
     }
     static std::uint64_t versionOf(const Body* host) { return host != nullptr ? host->transform().worldVersion() : 0; }
 
@@ -443,9 +453,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
         slot.fixture = carrier->CreateFixture(&def);
         slot.host = host;
+        slot.seat = seatOf(c, host);
         slot.built = shape;
         slot.measuredFrom = inputsOf(c);
-        slot.carriage = carriageOf(c, host).value_or(Carriage{});
+        if (!carriageOf(c, host, slot.seat, slot.carriage)) slot.carriage = {};
         slot.measuredVersion = c.transform().worldVersion();
         slot.measuredHostVersion = versionOf(host);
         slot.followedVersion = slot.measuredVersion;
@@ -460,11 +471,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
         const bool sameInputs = inputs == slot.measuredFrom;
         if (sameInputs && !t.changedSince(slot.measuredVersion) && hostVersion == slot.measuredHostVersion) return;
         slot.measuredHostVersion = hostVersion;
-        const std::optional<Carriage> carriage = carriageOf(c, slot.host);
-        if (sameInputs && carriage && *carriage == slot.carriage) return;
+        Carriage carriage;
+        const bool carried = carriageOf(c, slot.host, slot.seat, carriage);
+        if (sameInputs && carried && carriage == slot.carriage) return;
         slot.measuredVersion = t.worldVersion();
         slot.measuredFrom = inputs;
-        slot.carriage = carriage.value_or(Carriage{});
+        slot.carriage = carried ? carriage : Carriage{};
         const Shape shape = measure(c, slot.host);
         if (shape.same(slot.built)) return;
         if (shape.degenerate && !slot.built.degenerate) reportDegenerate(slot, shape);
