@@ -41,10 +41,10 @@ Quat Quat::fromEuler(Vec3 degrees) {
 Quat Quat::lookRotation(Vec3 forward) {
     const Vec3 f = forward.normalized();
     if (f.length() < 0.5f) return identity();
-    // On level ground, as a ghost on its path always is, the turn about y comes without
-    // trigonometry: its half angle lies halfway from +z to the direction, or, facing back,
-    // where halfway from +z is undefined, at a quarter turn past halfway from -z. Both keep
-    // w >= 0, as the turn by Euler angles does.
+    // On level ground, as a ghost on its path always is, the turn about y needs no
+    // trigonometry: the cosine and sine of half the turn are as (1 + cos, sin) of the whole,
+    // or, facing back, where those vanish, as (sin, 1 - cos). w stays >= 0, as in the turn
+    // by Euler angles.
     if (f.y == 0.0f) {
         if (f.z > -0.5f) {
             const float w = 1.0f + f.z;
