@@ -329,8 +329,8 @@ struct PhysicsWorld::Impl : b2ContactListener {
         return c.gameObject().parent() == &host->gameObject() ? Seat::OnChild : Seat::Deeper;
     }
 
-    // Fills `k` in place, for the step compares it at once. False when the shape depends on
-    // more than a Carriage holds.
+    // Fills `k` in place, for the step compares it at once. False, with `k` left empty, when
+    // the shape depends on more than a Carriage holds.
     static bool carriageOf(const Collider& c, const Body* host, Seat seat, Carriage& k) {
         const Transform& t = c.transform();
         k = {};
@@ -340,14 +340,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
         }
         if (seat == Seat::Deeper) return false;
         const Transform& bt = host->transform();
-        // The child's world scale, as its own world values would have it, without making them:
-        // nothing else may need them this step.
-        k.scale = bt.lossyScale().scaled(t.localScale());
         const Quat r = bt.rotation();
         // A parent of the body with an uneven scale would skew the child's offset as it turns.
         const GameObject* above = host->gameObject().parent();
         const Vec3 s = above != nullptr ? above->transform().lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
         if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return false;
+        // The child's world scale, as its own world values would have it, without making them:
+        // nothing else may need them this step.
+        k.scale = bt.lossyScale().scaled(t.localScale());
         k.position = t.localPosition();
         k.rotation = t.localRotation();
         k.childScale = t.localScale();
@@ -456,7 +456,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         slot.seat = seatOf(c, host);
         slot.built = shape;
         slot.measuredFrom = inputsOf(c);
-        if (!carriageOf(c, host, slot.seat, slot.carriage)) slot.carriage = {};
+        carriageOf(c, host, slot.seat, slot.carriage);
         slot.measuredVersion = c.transform().worldVersion();
         slot.measuredHostVersion = versionOf(host);
         slot.followedVersion = slot.measuredVersion;
@@ -476,7 +476,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (sameInputs && carried && carriage == slot.carriage) return;
         slot.measuredVersion = t.worldVersion();
         slot.measuredFrom = inputs;
-        slot.carriage = carried ? carriage : Carriage{};
+        slot.carriage = carriage;
         const Shape shape = measure(c, slot.host);
         if (shape.same(slot.built)) return;
         if (shape.degenerate && !slot.built.degenerate) reportDegenerate(slot, shape);
