@@ -75,11 +75,12 @@ const Transform::World& Transform::withInverse() const {
     const World& w = withAxes();
     if (w.inverseKnown) return w;
     const Vec3(&a)[3] = w.axis;
-    const float det = a[0].dot(a[1].cross(a[2]));
+    const Vec3 across = a[1].cross(a[2]);
+    const float det = a[0].dot(across);
     const float scale = 1.0f / det;
     world_.invertible = det != 0.0f && std::isfinite(scale);
     if (world_.invertible) {
-        world_.inverse[0] = a[1].cross(a[2]) * scale;
+        world_.inverse[0] = across * scale;
         world_.inverse[1] = a[2].cross(a[0]) * scale;
         world_.inverse[2] = a[0].cross(a[1]) * scale;
     }
