@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Body.h"
+#include "BodyRest.h"
 #include "Collider.h"
 #include "Engine.h"
 #include "GameObject.h"
@@ -141,9 +142,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
     static Body* bodyOf(const b2Body* b) {
         return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer);
     }
+    static bool kinematic(const Body& body) { return body.applied_.bodyType == BodyType::Kinematic; }
     static bool engineKinematic(const b2Body* b) {
         const Body* body = bodyOf(b);
-        return body != nullptr && body->applied_.bodyType == BodyType::Kinematic;
+        return body != nullptr && kinematic(*body);
     }
 
     // Box2D callbacks: collect only, the world is locked during the step.
@@ -194,6 +196,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (want == b.applied_) return;
         sanitize(b);
         b2Body* s = sim(b);
+        s->SetAwake(true);  // only kinematic bodies rest
         const bool kinematic = b.bodyType == BodyType::Kinematic;
         s->SetLinearDamping(kinematic ? 0.0f : b.linearDamping);
         s->SetAngularDamping(kinematic ? 0.0f : b.angularDamping);
@@ -209,6 +212,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     void applyMass(Body& b) {
         b.massDirty_ = false;
         b2Body* s = sim(b);
+        s->SetAwake(true);  // a resting body's mass stays centred
         s->ResetMassData();
         b2MassData data;
         s->GetMassData(&data);
@@ -224,7 +228,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         const float yaw = yawOf(t);
         if (!usablePose(p, yaw, b.warnedPose_, b.gameObject())) return;
         b2Body* s = sim(b);
-        s->SetTransform(onFloor(p), toSimAngle(yaw));
+        BodyRest::place(*s, world.GetContactManager().m_broadPhase, onFloor(p), toSimAngle(yaw));
         b.syncedPosition_ = p;
         b.syncedYaw_ = yaw;
         b.writtenAngle_ = s->GetAngle();
@@ -307,7 +311,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (slot.fixture == nullptr) return;
         const b2Filter f = filterOf(slot);
         const b2Filter& now = slot.fixture->GetFilterData();
-        if (f.categoryBits != now.categoryBits || f.maskBits != now.maskBits) slot.fixture->SetFilterData(f);
+        if (f.categoryBits == now.categoryBits && f.maskBits == now.maskBits) return;
+        slot.fixture->SetFilterData(f);
+        shapesMoved = true;
     }
 
     // A tag that got its bit, or an object's tag that changed, moves colliders between
@@ -417,6 +423,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     void build(Slot& slot) {
         drop(slot);
         slot.rebuild = false;
+        shapesMoved = true;
         Collider& c = *slot.collider;
         Body* host = c.attachedBody();
         const Shape shape = measure(c, host);
@@ -489,6 +496,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         // Re-placing the carrier refreshes the fixture's broad-phase box at once.
         b2Body* carrier = slot.fixture->GetBody();
         carrier->SetTransform(carrier->GetPosition(), carrier->GetAngle());
+        shapesMoved = true;
         if (slot.host != nullptr) slot.host->massDirty_ = true;
         slot.built = shape;
     }
@@ -502,6 +510,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         if (!moved(p, slot.syncedPosition) && !turned(yaw, slot.syncedYaw)) return;
         if (!usablePose(p, yaw, slot.warnedPose, slot.collider->gameObject())) return;
         slot.ownBody->SetTransform(onFloor(p), toSimAngle(yaw));
+        shapesMoved = true;
         slot.syncedPosition = p;
         slot.syncedYaw = yaw;
     }
@@ -538,6 +547,14 @@ struct PhysicsWorld::Impl : b2ContactListener {
         refilterIfTagsChanged();
         structureDirty = false;
         applyMasses();
+        wakeAllIfShapesMoved();
+    }
+
+    // Shapes that are static, or new, or refiltered, may pair with any resting body.
+    void wakeAllIfShapesMoved() {
+        if (!shapesMoved) return;
+        shapesMoved = false;
+        for (Body* b : bodies) sim(*b)->SetAwake(true);
     }
 
     // Only what was switched on or off, for queries between steps.
@@ -584,6 +601,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     std::vector<Event> events;
     bool hostsDirty = false;
     bool structureDirty = false;
+    bool shapesMoved = false;             // shapes other than bodies' moved since the last step
     std::vector<std::string> filterTags;  // tag i has category bit i + 1
     std::size_t filteredTags = 0;         // how many had their bits when the filters were last made
     std::uint64_t tagWritesSeen = 0;
@@ -630,7 +648,10 @@ float PhysicsWorld::toDegrees(float simAngle) { return -simAngle / kRadiansPerDe
 void PhysicsWorld::step(float dt) {
     impl_->sync();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-    for (Body* b : impl_->bodies) impl_->writeBack(*b);
+    for (Body* b : impl_->bodies) {
+        impl_->writeBack(*b);
+        if (Impl::kinematic(*b)) BodyRest::settle(*Impl::sim(*b));
+    }
 }
 
 void PhysicsWorld::dispatch() {

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,23 @@ protected:
         if (destroySelfOnTrigger) engine().destroy(gameObject());
     }
     void contactBegan(engine::Collider& other) override { contacts.push_back(other.gameObject().name()); }
+};
+
+// Notes the physics step at which its object first met something.
+class FirstMeeting : public engine::Behaviour {
+public:
+    int steps = 0;
+    int metAt = -1;
+
+protected:
+    void physicsStep() override { ++steps; }
+    void triggerEntered(engine::Collider&) override { note(); }
+    void contactBegan(engine::Collider&) override { note(); }
+
+private:
+    void note() {
+        if (metAt < 0) metAt = steps;
+    }
 };
 
 class PhysicsTest : public EngineFixture {
@@ -168,6 +186,79 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
     ghost.transform().setLocalRotation(engine::Quat::angleAxis(-90, {0, 1, 0}));
     frames(2);
     EXPECT_EQ(touches(post).triggers, std::vector<std::string>{"Radar"});
+}
+
+// A kinematic body that stands still between steps rests inside the simulation. Whatever
+// brings it and another collider together must still be met at the very next step.
+TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogether) {
+    using engine::GameObject;
+    enum class Other { Trigger, TriggerSwitchedOff, Ghost };
+    struct Case {
+        const char* what;
+        Other other;
+        std::function<void(GameObject& ghost, GameObject& other)> act;
+    };
+    const Case cases[] = {
+        {"the ghost placed on a trigger", Other::Trigger,
+         [](GameObject& g, GameObject&) {
+             g.transform().setPosition({6, 0, 0});
+         }},
+        {"the ghost teleported by its body", Other::Trigger,
+         [](GameObject& g, GameObject&) {
+             g.getComponent<engine::Body>()->setPosition({6, 0, 0});
+         }},
+        {"a trigger placed on the ghost", Other::Trigger,
+         [](GameObject&, GameObject& o) {
+             o.transform().setPosition({0, 0, 0});
+         }},
+        {"a trigger grown over the ghost", Other::Trigger,
+         [](GameObject&, GameObject& o) {
+             o.getComponent<engine::BoxCollider>()->size = {14, 1, 1};
+         }},
+        {"a trigger switched on over the ghost", Other::TriggerSwitchedOff,
+         [](GameObject&, GameObject& o) {
+             o.transform().setPosition({0, 0, 0});
+             o.getComponent<engine::BoxCollider>()->setEnabled(true);
+         }},
+        {"the ghost placed on another still ghost", Other::Ghost,
+         [](GameObject& g, GameObject&) {
+             g.transform().setPosition({6, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
+        auto& meeting = ghost.addComponent<FirstMeeting>();
+        auto& other = c.other == Other::Ghost ? mover("Other", engine::BodyType::Kinematic, {6, 0, 0})
+                                              : wall("Laser", {6, 0, 0}, true);
+        if (c.other == Other::TriggerSwitchedOff) other.getComponent<engine::BoxCollider>()->setEnabled(false);
+        frames(10);
+        ASSERT_EQ(meeting.metAt, -1);
+        const int placedAt = meeting.steps;
+        c.act(ghost, other);
+        frames(3);
+        EXPECT_EQ(meeting.metAt, placedAt + 1);
+        engine().destroy(ghost);
+        engine().destroy(other);
+        frames(1);
+    }
+}
+
+// A resting body still moves at the speed and turn that game code gives its body.
+TEST_F(PhysicsTest, AStillKinematicBodyMovesAgainWhenGivenASpeedOrATurn) {
+    auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
+    auto& laser = wall("Laser", {3, 0, 0}, true);
+    auto& body = *ghost.getComponent<engine::Body>();
+    frames(10);
+    body.setAngularVelocity(90);
+    frames(30);
+    EXPECT_NEAR(ghost.transform().yaw(), 45.0f, 2.0f);
+    body.setAngularVelocity(0);
+    frames(10);
+    body.setVelocity({5, 0, 0});
+    frames(60);
+    EXPECT_EQ(touches(laser).triggers, std::vector<std::string>{"Ghost"});
+    EXPECT_GT(ghost.transform().position().x, 4.0f);
 }
 
 }  // namespace
