@@ -21,18 +21,18 @@ int proxyOf(const b2Fixture& f, int child) {
     return reinterpret_cast<const b2FixtureProxy*>(&f.GetAABB(child))->proxyId;
 }
 
-// The broad-phase boxes of a body's shapes, as far as there is room for them.
+// The broad-phase boxes of a body's shapes, as far as there is room for them. The engine
+// makes circles and boxes, one broad-phase box each; a chain, which has more, is not kept.
 class Boxes {
 public:
     Boxes(const b2Body& body, const b2BroadPhase& broadPhase) {
-        for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext())
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                if (count_ == boxes_.size()) {
-                    complete_ = false;
-                    return;
-                }
-                boxes_[count_++] = broadPhase.GetFatAABB(proxyOf(*f, child));
+        for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (count_ == boxes_.size() || f->GetType() == b2Shape::e_chain) {
+                complete_ = false;
+                return;
             }
+            boxes_[count_++] = broadPhase.GetFatAABB(proxyOf(*f, 0));
+        }
     }
     bool sameAs(const Boxes& o) const {
         if (!complete_ || !o.complete_ || count_ != o.count_) return false;
