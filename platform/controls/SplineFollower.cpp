@@ -26,18 +26,22 @@ void SplineFollower::started() {
                                engine::printFloat(progress) + " is outside 0..1; clamped");
         progress = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
     }
-    if (pathReady()) place();
+    if (!hasPath()) return;
+    const SplineCurve& curve = path->curve();
+    if (pathReady(curve)) place(curve);
 }
 
+// Without a path it is a standing object: nothing to report.
 void SplineFollower::frame() {
-    if (!running_ || !pathReady() || !timeReady()) return;
+    if (!running_ || !hasPath()) return;
+    const SplineCurve& curve = path->curve();
+    if (!pathReady(curve) || !timeReady()) return;
     advance(engine().time().deltaTime);
-    place();
+    place(curve);
 }
 
-bool SplineFollower::pathReady() {
-    if (!hasPath()) return false;  // a standing object: nothing to report
-    if (path->usable()) {
+bool SplineFollower::pathReady(const SplineCurve& curve) {
+    if (curve.usable()) {
         warnedPath_ = false;
         return true;
     }
@@ -76,8 +80,8 @@ void SplineFollower::advance(float seconds) {
     progress = std::fmod(at + step, 1.0f);
 }
 
-void SplineFollower::place() {
-    const controls::SplineCurve::Sample at = path->sampleAt(progress);
+void SplineFollower::place(const SplineCurve& curve) {
+    const SplineCurve::Sample at = path->toWorld(curve.sampleAt(progress));
     transform().setPosition(at.point);
     if (!lookForward) return;
     Vec3 way = at.direction * (goingForward_ ? 1.0f : -1.0f);

@@ -53,8 +53,8 @@ protected:
 
 private:
     void advance(float seconds);
-    void place();
-    bool pathReady();
+    void place(const SplineCurve& curve);
+    bool pathReady(const SplineCurve& curve);
     bool timeReady();
 
     bool running_ = true;

@@ -20,8 +20,9 @@ Vec3 SplinePath::pointAt(float fraction) const { return transform().transformPoi
 
 Vec3 SplinePath::directionAt(float fraction) const { return sampleAt(fraction).direction; }
 
-SplineCurve::Sample SplinePath::sampleAt(float fraction) const {
-    const SplineCurve::Sample local = curve().sampleAt(fraction);
+SplineCurve::Sample SplinePath::sampleAt(float fraction) const { return toWorld(curve().sampleAt(fraction)); }
+
+SplineCurve::Sample SplinePath::toWorld(const SplineCurve::Sample& local) const {
     return {transform().transformPoint(local.point), transform().transformVector(local.direction).normalized()};
 }
 

@@ -28,12 +28,16 @@ public:
     // In the path object's own units.
     float length() const { return curve().length(); }
 
+    // The curve in the path object's own space, rebuilt whenever the fields have changed
+    // since the last look-up (scene data and the driver write the fields directly). Good
+    // until they change again: a follower looks it up once a frame and samples it.
+    const SplineCurve& curve() const;
+    // A sample of curve(), in world terms.
+    SplineCurve::Sample toWorld(const SplineCurve::Sample& local) const;
+
     static void describe(engine::TypeBuilder<SplinePath>& t);
 
 private:
-    // Rebuilt whenever the fields have changed since the last look-up (scene data and
-    // the driver write the fields directly).
-    const SplineCurve& curve() const;
     mutable SplineCurve curve_;
 };
 
