@@ -22,16 +22,18 @@ int proxyOf(const b2Fixture& f, int child) {
 }
 
 // The broad-phase boxes of a body's shapes, as far as there is room for them. The engine
-// makes circles and boxes, one broad-phase box each; a chain, which has more, is not kept.
+// makes circles and boxes, one broad-phase box each; a chain, which has more, or a shape
+// out of the broad phase is not kept.
 class Boxes {
 public:
     Boxes(const b2Body& body, const b2BroadPhase& broadPhase) {
         for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            if (count_ == boxes_.size() || f->GetType() == b2Shape::e_chain) {
+            const int proxy = f->GetType() == b2Shape::e_chain ? b2BroadPhase::e_nullProxy : proxyOf(*f, 0);
+            if (count_ == boxes_.size() || proxy == b2BroadPhase::e_nullProxy) {
                 complete_ = false;
                 return;
             }
-            boxes_[count_++] = broadPhase.GetFatAABB(proxyOf(*f, 0));
+            boxes_[count_++] = broadPhase.GetFatAABB(proxy);
         }
     }
     bool sameAs(const Boxes& o) const {
