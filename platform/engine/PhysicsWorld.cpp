@@ -601,7 +601,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     std::vector<Event> events;
     bool hostsDirty = false;
     bool structureDirty = false;
-    bool shapesMoved = false;             // shapes other than bodies' moved since the last step
+    bool shapesMoved = false;             // other than by placing a body, since the last step
     std::vector<std::string> filterTags;  // tag i has category bit i + 1
     std::size_t filteredTags = 0;         // how many had their bits when the filters were last made
     std::uint64_t tagWritesSeen = 0;

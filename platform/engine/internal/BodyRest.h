@@ -15,9 +15,9 @@ namespace engine {
 //
 // Box2D pairs shapes at a step only where a moved broad-phase box overlaps another, and it
 // keeps evaluating a pair while either side is awake. So a resting body wakes when one of
-// its own boxes moves, and the world wakes them all when a static or new shape moved
-// (wakeAll). A pair made with a moving awake body keeps that body awake, since only a body
-// without contacts rests.
+// its own boxes moves, and the physics world wakes them all when a static shape moved or a
+// shape was built, resized or refiltered. A pair made with a moving awake body keeps that
+// body awake, since only a body without contacts rests.
 class BodyRest {
 public:
     // After a step: lets a kinematic body that stands still and meets nothing rest.
