@@ -142,10 +142,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
     static Body* bodyOf(const b2Body* b) {
         return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer);
     }
-    static bool kinematic(const Body& body) { return body.applied_.bodyType == BodyType::Kinematic; }
+    static bool appliedKinematic(const Body& body) { return body.applied_.bodyType == BodyType::Kinematic; }
     static bool engineKinematic(const b2Body* b) {
         const Body* body = bodyOf(b);
-        return body != nullptr && kinematic(*body);
+        return body != nullptr && appliedKinematic(*body);
     }
 
     // Box2D callbacks: collect only, the world is locked during the step.
@@ -650,7 +650,7 @@ void PhysicsWorld::step(float dt) {
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     for (Body* b : impl_->bodies) {
         impl_->writeBack(*b);
-        if (Impl::kinematic(*b)) BodyRest::settle(*Impl::sim(*b));
+        if (Impl::appliedKinematic(*b)) BodyRest::settle(*Impl::sim(*b));
     }
 }
 
