@@ -7,13 +7,13 @@
 #include "app/ScriptContext.h"
 #include "app/ScriptError.h"
 #include "app/ValueText.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/EntryPoints.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/EntryPoints.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/physics/Body.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Button.h"
 
 namespace {
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();

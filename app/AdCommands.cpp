@@ -11,7 +11,7 @@
 #include "app/ScriptContext.h"
 #include "app/ScriptError.h"
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/web/HttpClient.h"
 
 namespace {

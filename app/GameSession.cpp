@@ -2,8 +2,8 @@
 
 #include "app/SystemTypes.h"
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "platform/sdk/AppEvents.h"
 #include "platform/sdk/Sandbox.h"
 

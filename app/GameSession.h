@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
 
 // One run of the game: the engine with every component type registered, the preference
 // store at its file, the seeded random source and a clock that the frames drive. Each

@@ -5,9 +5,9 @@
 #include "app/ScriptDriver.h"
 #include "app/StopSignal.h"
 #include "app/WindowPlay.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/FileLock.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/store/FileLock.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 #include <cstdlib>
 #include <memory>

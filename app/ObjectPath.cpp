@@ -1,7 +1,7 @@
 #include "app/ObjectPath.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/EntryPoints.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/EntryPoints.h"
 
 namespace {
 constexpr std::string_view kTag = "tag:";

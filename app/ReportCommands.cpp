@@ -6,11 +6,11 @@
 #include "app/ScriptContext.h"
 #include "app/ScriptError.h"
 #include "app/ValueText.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/EntryPoints.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/EntryPoints.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/sdk/AppEvents.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/ScriptError.h"
 #include "app/StopSignal.h"
-#include "platform/engine/RegularFile.h"
-#include "platform/engine/Utf8.h"
+#include "platform/engine/core/Utf8.h"
+#include "platform/engine/store/RegularFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/data/FieldCodec.h"
 
 std::string ValueText::real(double value) { return engine::printFloat(value); }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Vec3.h"
+#include "platform/engine/math/Vec3.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 // How the driver writes values and compares them with what a script expects. Field values
 // come already printed by their codecs (integers in decimal, floats in their shortest exact

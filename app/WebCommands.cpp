@@ -4,8 +4,8 @@
 
 #include "app/ScriptContext.h"
 #include "app/ScriptError.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/web/WebViewObject.h"
 
 void WebCommands::addTo(CommandTable& t) {

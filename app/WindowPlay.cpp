@@ -9,10 +9,10 @@
 #include "app/StopSignal.h"
 #include "platform/backends/pages/PagesModule.h"
 #include "platform/backends/window/WindowModule.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/device/Device.h"
 #include "platform/web/WebViews.h"
 
 namespace {

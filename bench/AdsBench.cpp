@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 // Boots the game, opens the menu and then the game scene on the saved level `level`;
 // `ready` runs as soon as the level is placed, then `settle` frames pass. False, with the

@@ -6,14 +6,14 @@
 
 #include "BenchWindow.h"
 #include "platform/backends/sdl/DesktopWindow.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <random>
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/CircleCollider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Body.h"
+#include "platform/engine/physics/CircleCollider.h"
 
 namespace {
 

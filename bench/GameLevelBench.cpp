@@ -8,8 +8,8 @@
 #include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backends/sdl/DesktopWindow.h"
-#include "platform/engine/ContentLibrary.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/ContentLibrary.h"
 
 namespace {
 

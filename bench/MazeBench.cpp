@@ -13,10 +13,10 @@
 #include "game/CopController.h"
 #include "game/GhostInteraction.h"
 #include "game/PlayerController.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/ContentLibrary.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/ContentLibrary.h"
+#include "platform/engine/physics/Body.h"
 
 // The maze of the performance comparison with a general-purpose engine (bench/README.md):
 // the game scene playing bench/content/templates/PerfMaze.json with N ghosts added, each

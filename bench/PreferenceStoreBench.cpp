@@ -1,5 +1,5 @@
-#include "platform/engine/Log.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "consent/TaAnaliticaController.h"
 #include "consent/TaGDPRPopup.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void registerConsentTypes(engine::TypeRegistry& registry) {
     registry.add<TaAnaliticaController>("TaAnaliticaController");

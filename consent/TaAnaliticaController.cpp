@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Service.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/device/Device.h"
 #include "platform/sdk/AppEvents.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Device.h"
+#include "platform/engine/device/Device.h"
 
 // The one language rule of texts and pictures chosen in code: Spanish on a Spanish
 // device, English on every other. Nothing about language is saved.

@@ -9,7 +9,7 @@
 #include "frontend/SplashManager.h"
 #include "frontend/TutorialScript.h"
 #include "frontend/toastMessage.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void registerFrontendTypes(engine::TypeRegistry& registry) {
     registry.add<SceneNavigator>("SceneNavigator");

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/ui/Text.h"
 
 void LocalizableText::describe(engine::TypeBuilder<LocalizableText>& t) {
     t.field("textList", &LocalizableText::textList);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "frontend/String_loc.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // Sets its label's text from the authored entry of the device's language when the label
 // starts; an empty entry falls back to English, and a missing one keeps the authored text.

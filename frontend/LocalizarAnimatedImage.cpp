@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "frontend/DeviceLanguage.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void LocalizarAnimatedImage::describe(engine::TypeBuilder<LocalizarAnimatedImage>& t) {
     t.field("imgsEn", &LocalizarAnimatedImage::imgsEn)

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/Image.h"
 
 // Cycles its image through the frames of the device's language (Spanish, or English for
 // every other), one frame every half second.

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "frontend/DeviceLanguage.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/ui/Image.h"
 
 void LocalizarImagen::describe(engine::TypeBuilder<LocalizarImagen>& t) {
     t.field("imIng", &LocalizarImagen::imIng).field("imEsp", &LocalizarImagen::imEsp);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Sprite.h"
 
 // Shows the Spanish picture on a Spanish device and the English one everywhere else.
 class LocalizarImagen : public engine::Behaviour {

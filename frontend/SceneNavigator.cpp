@@ -1,9 +1,9 @@
 #include "frontend/SceneNavigator.h"
 
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCount.h"
 #include "progress/TimeStamp.h"

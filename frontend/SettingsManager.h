@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The settings panel: the sound-effects and vibration toggles, the privacy link and the
 // way back. A toggle that was ever stored shows the stored state; until then, its authored one.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

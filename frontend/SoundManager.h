@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The game's one long-lived sound player: a music channel, an effects channel for
 // one-shots, and a channel per continue sound so that those can be stopped by clip and

@@ -5,11 +5,11 @@
 #include "consent/TaGDPRPopup.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

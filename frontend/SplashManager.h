@@ -1,10 +1,10 @@
 #pragma once
 
 #include "frontend/toastMessage.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The main menu: starts the music, opens the tutorial on the very first visit, and
 // handles the menu's buttons.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/data/FieldCodec.h"
 
 void engine::FieldCodec<engine::SystemLanguage>::read(const nlohmann::json& j, engine::SystemLanguage& out,
                                                       const engine::LoadContext&) {

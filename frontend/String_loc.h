@@ -3,9 +3,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "platform/engine/Device.h"
-#include "platform/engine/LoadContext.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/LoadContext.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/device/Device.h"
 
 // Device languages are authored by the platform's names ("English", "Spanish").
 template <>

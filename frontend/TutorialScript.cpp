@@ -1,6 +1,6 @@
 #include "frontend/TutorialScript.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace {
 // Checked access: a page past the authored list throws, and the engine logs it.

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/ui/Image.h"
 
 // Steps through the tutorial's pages with a next-page control. The last page stays up
 // without that control; its own controls close the tutorial. A back control, one dot a

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;

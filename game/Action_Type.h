@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The help kinds of the help buttons, plus the two rewarded-video purposes of the level
 // manager. The values are the authored integers.

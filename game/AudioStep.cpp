@@ -1,7 +1,7 @@
 #include "game/AudioStep.h"
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void AudioStep::describe(engine::TypeBuilder<AudioStep>&) {}
 

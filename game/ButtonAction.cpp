@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/GameManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Button.h"
 #include "progress/PrefKeys.h"
 
 namespace {

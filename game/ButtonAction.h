@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Action_Type.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // Shakes its object (normally the camera) around its parent's origin, one step per
 // frame, towards waypoints that swing roughly opposite each other and fade with the

@@ -2,9 +2,9 @@
 
 #include "frontend/SoundManager.h"
 #include "game/PropRules.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
 
 void Cannon::describe(engine::TypeBuilder<Cannon>& t) {
     t.field("CannonObj", &Cannon::CannonObj)

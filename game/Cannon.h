@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
-#include "platform/engine/Vec3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/math/Vec3.h"
 
 // A floor plate that sends its block out to a target and back home, a fixed step per
 // frame. A block that starts level with the target on x travels along z.

@@ -1,8 +1,8 @@
 #include "game/CarriedKeys.h"
 
 #include "game/PlayerController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void CarriedKeys::describe(engine::TypeBuilder<CarriedKeys>& t) { t.field("icons", &CarriedKeys::icons); }
 

@@ -1,9 +1,9 @@
 #include "game/CellFrectureWall.h"
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/render/Animator.h"
 
 void CellFrectureWall::describe(engine::TypeBuilder<CellFrectureWall>&) {}
 

@@ -4,9 +4,9 @@
 #include "game/PlayerController.h"
 #include "game/RadarInteractionController.h"
 #include "platform/controls/SplineFollower.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void CopController::describe(engine::TypeBuilder<CopController>& t) {
     t.field("lasserParticle", &CopController::lasserParticle)

@@ -2,8 +2,8 @@
 
 #include "frontend/SoundManager.h"
 #include "game/PropRules.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
 
 void Door2::describe(engine::TypeBuilder<Door2>& t) {
     t.field("Door2Obj", &Door2::Door2Obj)

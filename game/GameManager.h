@@ -4,10 +4,10 @@
 
 #include "game/Action_Type.h"
 #include "game/Level.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 namespace engine {
 class Button;

@@ -20,7 +20,7 @@
 #include "game/Rotation2d.h"
 #include "game/Shooting.h"
 #include "game/Timer.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<GameManager>("GameManager");

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
 
 void GhostInteraction::describe(engine::TypeBuilder<GhostInteraction>& t) {
     t.field("copController", &GhostInteraction::copController);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/CopController.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A ghost's body: hands laser hits to its ghost and knocks on doors.
 class GhostInteraction : public engine::Behaviour {

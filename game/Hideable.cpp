@@ -1,9 +1,9 @@
 #include "game/Hideable.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/render/ShapeRenderer.h"
 
 void Hideable::describe(engine::TypeBuilder<Hideable>& t) {
     t.entry("OnFOVEnter", &Hideable::OnFOVEnter).entry("OnFOVLeave", &Hideable::OnFOVLeave);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/IHideable.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // Draws its object only while a field of view sees it, by switching the object's
 // renderer on and off.

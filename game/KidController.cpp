@@ -2,13 +2,13 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/controls/Joystick.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 using engine::Vec3;

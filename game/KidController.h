@@ -1,15 +1,15 @@
 #pragma once
 
 #include "game/CameraShake.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TemplateRef.h"
-#include "platform/engine/TypeRegistryFwd.h"
-#include "platform/engine/Vec3.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TemplateRef.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/math/Vec3.h"
+#include "platform/engine/physics/Body.h"
 
 namespace controls {
 class Joystick;

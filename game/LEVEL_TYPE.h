@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // How a level is played; the values are the authored integers.
 enum class LEVEL_TYPE : int {

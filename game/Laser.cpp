@@ -1,8 +1,8 @@
 #include "game/Laser.h"
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
 
 void Laser::describe(engine::TypeBuilder<Laser>& t) { t.field("LaserObj", &Laser::LaserObj); }
 

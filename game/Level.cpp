@@ -1,5 +1,5 @@
 #include "game/Level.h"
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/data/FieldCodec.h"
 
 void Level::describe(engine::RecordBuilder<Level>& r) { r.field("level", &Level::level).field("type", &Level::type); }

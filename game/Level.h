@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/LEVEL_TYPE.h"
-#include "platform/engine/TemplateRef.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TemplateRef.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // One hand-built level: the template placed into the game scene and how it is played.
 struct Level {

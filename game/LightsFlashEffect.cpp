@@ -1,8 +1,8 @@
 #include "game/LightsFlashEffect.h"
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace {
 constexpr float kRangeStep = 1.0f;

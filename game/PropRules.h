@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Vec3.h"
+#include "platform/engine/math/Vec3.h"
 
 // The comparisons the props make: two places are the same within 0.00001 units, and two
 // coordinates are approximately equal within a millionth of their magnitude.

@@ -1,9 +1,9 @@
 #include "game/RadarInteractionController.h"
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
 
 void RadarInteractionController::describe(engine::TypeBuilder<RadarInteractionController>& t) {
     t.field("isPlayerDetected", &RadarInteractionController::isPlayerDetected);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A ghost's radar volume: it notices the player entering it, and holds the notice for a
 // short while for the ghost to read.

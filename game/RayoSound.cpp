@@ -1,7 +1,7 @@
 #include "game/RayoSound.h"
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void RayoSound::describe(engine::TypeBuilder<RayoSound>&) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The hum of a laser beam: it loops exactly while the beam is shown.
 class RayoSound : public engine::Behaviour {

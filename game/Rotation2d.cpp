@@ -1,7 +1,7 @@
 #include "game/Rotation2d.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void Rotation2d::describe(engine::TypeBuilder<Rotation2d>& t) {
     t.field("zRotation", &Rotation2d::zRotation).field("yRotation", &Rotation2d::yRotation);

@@ -1,8 +1,8 @@
 #include "game/Shooting.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/input/Input.h"
 
 namespace {
 // Copies 1 to 4, in the order they are checked each frame.

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TemplateRef.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TemplateRef.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A developer's laser tool: the keys Z, X, C and V fire beams 1 to 4 while held, and the
 // primary pointer (a touch) fires beam 0, each from the muzzle with the beam sound.

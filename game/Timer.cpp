@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "game/GameManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 void Timer::describe(engine::TypeBuilder<Timer>& t) {

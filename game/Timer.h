@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/ui/Text.h"
 
 // The clock of a level played against time: counts down (or up) in frame time and
 // tells the level manager when a countdown has run out.

@@ -1,6 +1,6 @@
 #include "progress/AlertNewSticker.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 AlertNewSticker::AlertNewSticker() : PrefBadge(PrefKeys::kNewSticker) {}

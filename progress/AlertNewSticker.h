@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 #include "progress/PrefBadge.h"
 
 // The menu's badge while a won sticker has not been looked at in the album.

@@ -1,6 +1,6 @@
 #include "progress/AlertWheelTickets.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "progress/PrefKeys.h"
 
 AlertWheelTickets::AlertWheelTickets() : PrefBadge(PrefKeys::kFreeWheelTickets) {}

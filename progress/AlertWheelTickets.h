@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 #include "progress/PrefBadge.h"
 
 // The menu's badge while free wheel tickets are owned.

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The theme of a sticker collection; collection n belongs to costume n + 1.
 enum class COLLECTION_NAME : int {

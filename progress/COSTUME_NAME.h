@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A look of the character; the values are the saved "Costume" indices. NORMAL is the
 // plain look, costume n + 1 belongs to sticker collection n.

@@ -1,10 +1,10 @@
 #include "progress/CheckClothesSelected.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Image.h"
 #include "progress/PrefKeys.h"
 
 void CheckClothesSelected::describe(engine::TypeBuilder<CheckClothesSelected>& t) {

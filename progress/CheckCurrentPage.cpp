@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/ui/Image.h"
 #include "progress/PaginableScroll.h"
 
 void CheckCurrentPage::describe(engine::TypeBuilder<CheckCurrentPage>& t) {

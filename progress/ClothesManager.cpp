@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 void ClothesManager::describe(engine::TypeBuilder<ClothesManager>& t) {

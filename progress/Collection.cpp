@@ -1,6 +1,6 @@
 #include "progress/Collection.h"
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/data/FieldCodec.h"
 
 void Collection::describe(engine::RecordBuilder<Collection>& r) {
     r.field("type", &Collection::type)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 #include "progress/COLLECTION_NAME.h"
 #include "progress/Sticker.h"
 

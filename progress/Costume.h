@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Sprite.h"
 #include "progress/COSTUME_NAME.h"
 
 // One authored look: which accessories it wears (by type) and the texture of the body.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 
 // A badge that follows one saved number every frame: the menu's ticket and new-sticker
 // alerts differ only in the key and in when a value shows the badge.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 #include "progress/TypePrize.h"
 
 // One wheel sector: what it grants and its weight in percent units (relative to the others).

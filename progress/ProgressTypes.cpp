@@ -1,6 +1,6 @@
 #include "progress/ProgressTypes.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "progress/AlertNewSticker.h"
 #include "progress/AlertWheelTickets.h"
 #include "progress/CheckClothesSelected.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A sticker's rarity; the values are the authored integers.
 enum class STICKER_TYPE : int {

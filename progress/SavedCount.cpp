@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 void SavedCount::add(engine::PreferenceStore& prefs, const char* key, long long amount) {
     prefs.setInt(key, clamp(static_cast<long long>(prefs.getInt(key, 0)) + amount));

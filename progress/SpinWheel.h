@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/EasingCurve.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/math/EasingCurve.h"
+#include "platform/engine/render/Sprite.h"
 #include "progress/Prize.h"
 #include "progress/STICKER_TYPE.h"
 

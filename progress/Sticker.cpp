@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/data/FieldCodec.h"
 
 void Sticker::describe(engine::RecordBuilder<Sticker>& r) {
     r.field("index", &Sticker::index).field("amount", &Sticker::amount).field("type", &Sticker::type);

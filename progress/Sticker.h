@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 #include "progress/STICKER_TYPE.h"
 
 namespace engine {

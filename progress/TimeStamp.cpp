@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 
 namespace {
 constexpr std::uint64_t kLocalKindBit = 1ULL << 63;

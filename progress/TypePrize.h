@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // What a wheel sector grants; the values are the authored integers.
 enum class TypePrize : int {

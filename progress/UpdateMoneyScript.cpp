@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Text.h"
 #include "progress/PrefKeys.h"
 
 void UpdateMoneyScript::describe(engine::TypeBuilder<UpdateMoneyScript>&) {}

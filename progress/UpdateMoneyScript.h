@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // A label on the same object that shows the coin balance.
 class UpdateMoneyScript : public engine::Behaviour {

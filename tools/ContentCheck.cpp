@@ -8,14 +8,14 @@
 #include <set>
 #include <string_view>
 
-#include "platform/engine/ContentError.h"
-#include "platform/engine/ContentLibrary.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/GridTemplate.h"
-#include "platform/engine/LoadContext.h"
-#include "platform/engine/ObjectBuilder.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/ContentError.h"
+#include "platform/engine/data/ContentLibrary.h"
+#include "platform/engine/data/GridTemplate.h"
+#include "platform/engine/data/LoadContext.h"
+#include "platform/engine/data/ObjectBuilder.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "tools/LevelMap.h"
 
 namespace {

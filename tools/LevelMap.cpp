@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "platform/engine/GridTemplate.h"
-#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/data/GridTemplate.h"
+#include "platform/engine/data/ObjectBuilder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 // One event of the mediation controller with its subscriber list. A subscription is held
 // for a component and ends when the component unsubscribes or is destroyed, so a screen

@@ -1,6 +1,6 @@
 #include "ads/mediation/AdManager.h"
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
     t.field("AdNetwork", &AdManager::AdNetwork)

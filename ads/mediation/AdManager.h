@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // Ad settings authored on a scene object. Nothing reads them: the mediation controller and
 // the adapters take their identifiers from the build settings.

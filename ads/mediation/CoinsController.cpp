@@ -3,10 +3,10 @@
 #include "ads/mediation/IncentivadoEventArgs.h"
 #include "ads/mediation/InterstitialEventArgs.h"
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Text.h"
 #include "progress/PrefKeys.h"
 
 void CoinsController::describe(engine::TypeBuilder<CoinsController>& t) {

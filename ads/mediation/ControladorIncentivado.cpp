@@ -2,8 +2,8 @@
 
 #include "ads/mediation/IncentivadoEventArgs.h"
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void ControladorIncentivado::describe(engine::TypeBuilder<ControladorIncentivado>& t) {
     t.field("incentivados_cargados", &ControladorIncentivado::incentivados_cargados);

@@ -4,7 +4,7 @@
 #include "ads/mediation/CoinsController.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void registerMediationTypes(engine::TypeRegistry& registry) {
     registry.add<PubliController>("PubliController");

@@ -9,9 +9,9 @@
 #include "ads/mediation/IncentivadoEventArgs.h"
 #include "ads/mediation/InterstitialEventArgs.h"
 #include "ads/mediation/TaUbicacion.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 class TaControladorRedParent;
 namespace engine {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/mediation/TaControladorRed.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistryFwd.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
 
 // The base of every network adapter: one scene component per network, listed in the
 // controller's adapter list. The concrete adapter sets its identity when its object is

@@ -3,7 +3,7 @@
 #include "ads/networks/TaAdmobController.h"
 #include "ads/networks/TaNuestraController.h"
 #include "ads/networks/TaUnityAdsController.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 void registerNetworkTypes(engine::TypeRegistry& registry) {
     registry.add<TaNuestraController>("TaNuestraController");

@@ -1,6 +1,6 @@
 #include "ads/networks/ServerPage.h"
 
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/web/Address.h"
 
 std::string serverPage(const engine::BuildSettings& settings, const std::string& path) {

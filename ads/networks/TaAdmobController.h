@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ads/mediation/TaControladorRedParent.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
 
 namespace sdk::admob {
 class AdRequest;

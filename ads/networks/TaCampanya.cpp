@@ -1,6 +1,6 @@
 #include "ads/networks/TaCampanya.h"
 
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 
 TaCampanya::TaCampanya(std::string id_, int idApp, std::vector<TaRecurso> recursos_)
     : id(std::move(id_)), id_app(idApp), recursos(std::move(recursos_)) {

@@ -8,7 +8,7 @@
 #include "ads/mediation/TaControladorRedParent.h"
 #include "ads/networks/BuiltInPages.h"
 #include "ads/networks/TaCampanya.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -6,10 +6,10 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/Placeholders.h"
 #include "ads/networks/ServerPage.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "platform/sdk/Advertisement.h"
 
 namespace {

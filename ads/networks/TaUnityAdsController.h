@@ -4,7 +4,7 @@
 
 #include "ads/mediation/TaControladorRedParent.h"
 #include "ads/networks/UnityPubliListener.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 class PubliController;
 

@@ -5,7 +5,7 @@
 
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/TaUnityAdsController.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Joystick.h"
 #include "SplineFollower.h"
 #include "SplinePath.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace controls {
 

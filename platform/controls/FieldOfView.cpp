@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "ViewTarget.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/PhysicsWorld.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 
 namespace controls {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/engine/UiElement.h"
-#include "platform/engine/UiSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/FieldCodec.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/UiElement.h"
+#include "platform/engine/ui/UiSystem.h"
 
 namespace controls {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/engine/Vec3.h"
+#include "platform/engine/math/Vec3.h"
 
 namespace controls {
 

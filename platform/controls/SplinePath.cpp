@@ -1,7 +1,7 @@
 #include "SplinePath.h"
 
-#include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/math/Transform.h"
 
 namespace controls {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "SplineCurve.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/TypeRegistryFwd.h"
-#include "platform/engine/Vec3.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/math/Vec3.h"
 
 namespace controls {
 

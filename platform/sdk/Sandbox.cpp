@@ -4,7 +4,7 @@
 #include "AppEvents.h"
 #include "TestAdScreen.h"
 #include "UnityAdsSandbox.h"
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 
 namespace sdk {
 

@@ -6,9 +6,9 @@
 #include <exception>
 #include <mutex>
 
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
 
 namespace web {
 

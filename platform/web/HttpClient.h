@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Service.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Service.h"
 
 namespace engine {
 class Component;

@@ -1,7 +1,7 @@
 #include "WebTypes.h"
 
 #include "WebViewObject.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace web {
 

@@ -4,8 +4,8 @@
 
 #include "HeadlessWebView.h"
 #include "WebViews.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace web {
 

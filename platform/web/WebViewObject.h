@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WebView.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace web {
 

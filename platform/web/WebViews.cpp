@@ -1,7 +1,7 @@
 #include "WebViews.h"
 
 #include "HttpClient.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace web {
 

@@ -4,7 +4,7 @@
 
 #include "HeadlessWebViewHost.h"
 #include "WebViewHost.h"
-#include "platform/engine/Service.h"
+#include "platform/engine/core/Service.h"
 
 namespace engine {
 class Engine;

@@ -7,7 +7,7 @@
 #include "AdsFixture.h"
 #include "ads/mediation/AdEvent.h"
 #include "ads/mediation/IncentivadoEventArgs.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ads/mediation/AdManager.h"
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaControladorRedParent.h"
-#include "platform/engine/EntryPoints.h"
+#include "platform/engine/data/EntryPoints.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "ads/mediation/MediationTypes.h"
 #include "ads/mediation/PubliController.h"
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "platform/sdk/AppEvents.h"
 #include "tests/support/EngineFixture.h"
 

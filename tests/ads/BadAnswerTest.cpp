@@ -14,7 +14,7 @@
 
 #include "AdsFixture.h"
 #include "TestAdapter.h"
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/web/HttpClient.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "AdsFixture.h"
 #include "TestAdapter.h"
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/web/HttpClient.h"
 
 // A started controller whose adapter list holds test adapters with the given keys; the

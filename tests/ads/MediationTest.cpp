@@ -7,7 +7,7 @@
 #include "MediationFixture.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

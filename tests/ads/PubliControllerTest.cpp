@@ -8,8 +8,8 @@
 
 #include "AdsFixture.h"
 #include "ads/mediation/PubliController.h"
-#include "platform/engine/EntryPoints.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/data/EntryPoints.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

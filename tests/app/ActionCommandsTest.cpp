@@ -4,12 +4,12 @@
 
 #include "DriverFixture.h"
 #include "platform/controls/Joystick.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "platform/sdk/AppEvents.h"
 
 namespace {

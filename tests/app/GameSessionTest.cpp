@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "DriverFixture.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/store/PreferenceStore.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/Launcher.h"
 #include "app/StopSignal.h"
-#include "platform/engine/FileLock.h"
+#include "platform/engine/store/FileLock.h"
 #include "tests/support/TempContent.h"
 
 namespace {

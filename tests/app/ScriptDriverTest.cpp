@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DriverFixture.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/Animator.h"
 
 namespace {
 

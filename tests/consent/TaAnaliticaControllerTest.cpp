@@ -5,7 +5,7 @@
 
 #include "consent/TaAnaliticaController.h"
 #include "platform/android/JavaBridge.h"
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/sdk/AppEvents.h"
 #include "platform/sdk/Sandbox.h"
 #include "tests/support/EngineFixture.h"

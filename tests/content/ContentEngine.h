@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/SystemTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "tests/support/TempContent.h"
 
 // An engine over a content folder (the game's own by default) with every component type

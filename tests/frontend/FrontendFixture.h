@@ -6,9 +6,9 @@
 #include <string>
 
 #include "frontend/FrontendTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 // An engine with the front-end types over a throw-away content folder that a test fills

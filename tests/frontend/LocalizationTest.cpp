@@ -4,9 +4,9 @@
 #include "FrontendFixture.h"
 #include "frontend/DeviceLanguage.h"
 #include "frontend/LocalizarAnimatedImage.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 

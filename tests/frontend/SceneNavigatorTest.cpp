@@ -5,8 +5,8 @@
 
 #include "FrontendFixture.h"
 #include "frontend/SceneNavigator.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 #include "progress/TimeStamp.h"
 

@@ -4,8 +4,8 @@
 #include "FrontendFixture.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SettingsManager.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "FrontendFixture.h"
 #include "frontend/SoundManager.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
 
 namespace {

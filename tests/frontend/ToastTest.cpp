@@ -2,7 +2,7 @@
 
 #include "FrontendFixture.h"
 #include "frontend/toastMessage.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 

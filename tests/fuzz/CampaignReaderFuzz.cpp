@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ads/networks/TaNuestraController.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 #include "platform/web/LenientJson.h"
 #include "tests/fuzz/FuzzScratch.h"
 

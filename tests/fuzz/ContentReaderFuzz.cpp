@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/SystemTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 namespace {

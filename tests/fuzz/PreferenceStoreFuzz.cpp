@@ -1,7 +1,7 @@
 // Any bytes in the store file: opening never crashes or hangs, and whatever the store keeps
 // comes back unchanged after a save and a reload.
-#include "platform/engine/Log.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

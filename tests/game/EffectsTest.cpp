@@ -8,7 +8,7 @@
 #include "game/LightsFlashEffect.h"
 #include "game/RayoSound.h"
 #include "game/Rotation2d.h"
-#include "platform/engine/Light.h"
+#include "platform/engine/render/Light.h"
 #include "tests/game/PropsFixture.h"
 
 namespace {

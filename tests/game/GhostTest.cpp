@@ -11,10 +11,10 @@
 #include "platform/controls/FieldOfView.h"
 #include "platform/controls/SplineFollower.h"
 #include "platform/controls/SplinePath.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CircleCollider.h"
-#include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/physics/Body.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CircleCollider.h"
+#include "platform/engine/render/ShapeRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "frontend/SoundManager.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Body.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CircleCollider.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/physics/Body.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CircleCollider.h"
 #include "tests/support/EngineFixture.h"
 
 // An engine with a sound manager whose every clip is set, so that sounds show in the

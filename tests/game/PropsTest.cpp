@@ -6,8 +6,8 @@
 #include "game/CellFrectureWall.h"
 #include "game/Door2.h"
 #include "game/Laser.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/BoxCollider.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/render/Animator.h"
 #include "tests/game/PropsFixture.h"
 
 namespace {

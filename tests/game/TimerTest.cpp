@@ -8,9 +8,9 @@
 
 #include "game/GameManager.h"
 #include "game/Timer.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/sdk/AppEvents.h"
 #include "progress/PrefKeys.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ProgressFixture.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "progress/ClothesManager.h"
 #include "progress/PageCollectionsManager.h"
 #include "progress/PaginableScroll.h"

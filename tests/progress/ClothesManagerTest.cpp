@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ProgressFixture.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "progress/ClothesManager.h"
 #include "progress/PrefKeys.h"
 

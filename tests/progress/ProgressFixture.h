@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/SystemTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "tests/support/EngineFixture.h"
 
 // An engine with every system type over a throw-away content folder, for the wheel, the

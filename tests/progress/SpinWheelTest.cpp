@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/sdk/AppEvents.h"
 #include "progress/PrefKeys.h"
 #include "progress/SpinWheel.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 #include "progress/TimeStamp.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "tests/support/TempContent.h"
 
 // A seeded engine over a throw-away content folder that a test fills with scene and

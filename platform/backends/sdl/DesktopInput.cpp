@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/Input.h"
 
 namespace desktop {
 

@@ -20,11 +20,11 @@
 #include "TextCache.h"
 #include "UiRenderer.h"
 #include "WorldRenderer.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/UiSystem.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/UiSystem.h"
 
 namespace desktop {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Color.h"
 
 namespace desktop {
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/AudioSystem.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Log;

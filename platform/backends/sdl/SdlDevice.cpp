@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Device.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/device/Device.h"
 
 namespace desktop {
 

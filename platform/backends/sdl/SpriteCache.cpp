@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/data/Resources.h"
 
 namespace desktop {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 class Log;

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Text.h"
 
 namespace engine {
 class Log;

@@ -6,13 +6,13 @@
 #include "SpriteCache.h"
 #include "TextCache.h"
 #include "platform/controls/Joystick.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/UiSystem.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/math/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiSystem.h"
 
 namespace desktop {
 

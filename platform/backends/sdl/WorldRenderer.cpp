@@ -6,11 +6,11 @@
 
 #include "SpriteCache.h"
 #include "platform/controls/FieldOfView.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/ShapeRenderer.h"
 
 namespace desktop {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_rect.h>
 
-#include "platform/engine/Vec3.h"
+#include "platform/engine/math/Vec3.h"
 
 namespace engine {
 class Camera;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "WebKitViewHost.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/web/Address.h"
 
 namespace desktop {

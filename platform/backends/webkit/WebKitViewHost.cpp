@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WebKitView.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace desktop {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "HookGuard.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/RoutineScheduler.h"
 
 namespace engine {
 

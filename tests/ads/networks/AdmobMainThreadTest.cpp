@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SdkNetworksFixture.h"
-#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/core/MainThreadQueue.h"
 #include "platform/sdk/AdmobSandbox.h"
 #include "platform/sdk/InterstitialAd.h"
 #include "platform/sdk/RewardedAd.h"

@@ -9,8 +9,8 @@
 #include "ads/networks/NetworkTypes.h"
 #include "ads/networks/TaAdmobController.h"
 #include "ads/networks/TaUnityAdsController.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/sdk/Sandbox.h"
 #include "tests/ads/MediationFixture.h"
 

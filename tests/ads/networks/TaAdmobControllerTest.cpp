@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdkNetworksFixture.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/store/PreferenceStore.h"
 #include "platform/sdk/TestAdScreen.h"
 
 namespace {

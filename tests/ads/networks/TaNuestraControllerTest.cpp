@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "NuestraFixture.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/input/Input.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/controls/ControlTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 // An engine with the controls registered, over a throw-away content folder.

@@ -7,9 +7,9 @@
 #include "ControlsFixture.h"
 #include "platform/controls/FieldOfView.h"
 #include "platform/controls/ViewTarget.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CircleCollider.h"
-#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CircleCollider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "ControlsFixture.h"
 #include "platform/controls/Joystick.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/BuildSettings.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/sdk/AdSteering.h"
 #include "platform/sdk/AppEvents.h"
 #include "platform/sdk/Sandbox.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "SandboxFixture.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/MainThreadQueue.h"
 #include "platform/sdk/AdRequest.h"
 #include "platform/sdk/AdmobSandbox.h"
 #include "platform/sdk/RewardedAd.h"

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "TestServer.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/BuildSettings.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/web/HttpClient.h"
 
 namespace {

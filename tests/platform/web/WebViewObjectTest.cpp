@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/web/HeadlessWebView.h"
 #include "platform/web/HeadlessWebViewHost.h"
 #include "platform/web/WebViewObject.h"

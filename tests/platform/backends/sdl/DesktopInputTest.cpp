@@ -2,9 +2,9 @@
 
 #include "WindowFixture.h"
 #include "platform/controls/Joystick.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "WindowFixture.h"
 #include "platform/backends/sdl/WorldRenderer.h"
 #include "platform/controls/FieldOfView.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/ShapeRenderer.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 

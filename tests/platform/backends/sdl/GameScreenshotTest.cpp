@@ -13,10 +13,10 @@
 #include "app/ScriptDriver.h"
 #include "app/WindowPlay.h"
 #include "game/CopController.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/ShapeRenderer.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/ui/Image.h"
 #include "tests/support/TempContent.h"
 
 namespace {

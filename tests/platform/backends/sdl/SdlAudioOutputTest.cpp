@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/backends/sdl/SdlAudioOutput.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/data/Resources.h"
 #include "tests/support/TempContent.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "platform/backends/sdl/SdlDevice.h"
-#include "platform/engine/Device.h"
+#include "platform/engine/device/Device.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/backends/sdl/TextCache.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

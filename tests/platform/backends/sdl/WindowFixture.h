@@ -12,11 +12,11 @@
 #include "Screenshot.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/backends/sdl/Letterbox.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "tests/support/TempContent.h"
 
 // An engine over a scratch content folder and a window on it; skipped where no window

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Collider.h"
+#include "platform/engine/data/TypeRegistryFwd.h"
+#include "platform/engine/math/Vec3.h"
+
+namespace engine {
+
+// A box; size.x and size.z span the floor plane (size.y is kept for drawing).
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1.0f, 1.0f, 1.0f};
+    static void describe(TypeBuilder<BoxCollider>& t);
+
+protected:
+    Outline outline() const override;
+};
+
+}  // namespace engine

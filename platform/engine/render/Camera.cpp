@@ -1,0 +1,16 @@
+#include "Camera.h"
+
+#include "platform/engine/data/TypeRegistry.h"
+
+namespace engine {
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    t.field("fitToContent", &Camera::fitToContent)
+        .field("viewHeight", &Camera::viewHeight)
+        .field("margin", &Camera::margin)
+        .field("hudTop", &Camera::hudTop)
+        .field("hudBottom", &Camera::hudBottom)
+        .field("background", &Camera::background);
+}
+
+}  // namespace engine
