@@ -1,5 +1,6 @@
 #include "frontend/String_loc.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/engine/data/FieldCodec.h"

@@ -1,6 +1,8 @@
 #include "BuildSettings.h"
 
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "EntryPoints.h"
@@ -19,6 +21,23 @@ std::string kindName(const nlohmann::json& v) {
 }
 
 }  // namespace
+
+struct BuildSettings::Values {
+    std::map<std::string, nlohmann::json, std::less<>> byKey;
+
+    const nlohmann::json* find(std::string_view key) const {
+        const auto it = byKey.find(key);
+        return it == byKey.end() ? nullptr : &it->second;
+    }
+};
+
+BuildSettings::BuildSettings() : values_(std::make_unique<Values>()) {}
+BuildSettings::~BuildSettings() = default;
+BuildSettings::BuildSettings(const BuildSettings& other) : values_(std::make_unique<Values>(*other.values_)) {}
+BuildSettings& BuildSettings::operator=(const BuildSettings& other) {
+    if (this != &other) *values_ = *other.values_;
+    return *this;
+}
 
 bool BuildSettings::load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
@@ -45,13 +64,13 @@ bool BuildSettings::loadText(std::string_view text, const std::string& origin, s
         }
         values.emplace(key, value);
     }
-    values_ = std::move(values);
+    values_->byKey = std::move(values);
     return true;
 }
 
 bool BuildSettings::override(std::string_view key, std::string_view value, std::string& error) {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
+    const auto it = values_->byKey.find(key);
+    if (it == values_->byKey.end()) {
         error = "unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")";
         return false;
     }
@@ -75,32 +94,27 @@ bool BuildSettings::override(std::string_view key, std::string_view value, std::
 
 std::vector<std::string> BuildSettings::keys() const {
     std::vector<std::string> out;
-    for (const auto& [key, value] : values_) out.push_back(key);
+    for (const auto& [key, value] : values_->byKey) out.push_back(key);
     return out;
 }
 
-const nlohmann::json* BuildSettings::find(std::string_view key) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
-}
-
 std::string BuildSettings::text(std::string_view key, std::string_view defaultValue) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = values_->find(key);
     return v != nullptr && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
 long long BuildSettings::integer(std::string_view key, long long defaultValue) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = values_->find(key);
     return v != nullptr && v->is_number_integer() ? v->get<long long>() : defaultValue;
 }
 
 double BuildSettings::number(std::string_view key, double defaultValue) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = values_->find(key);
     return v != nullptr && v->is_number() ? v->get<double>() : defaultValue;
 }
 
 bool BuildSettings::flag(std::string_view key, bool defaultValue) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = values_->find(key);
     return v != nullptr && v->is_boolean() ? v->get<bool>() : defaultValue;
 }
 

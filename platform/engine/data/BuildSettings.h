@@ -1,8 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,11 @@ namespace engine {
 class BuildSettings {
 public:
     static constexpr const char* kFileName = "settings.json";
+
+    BuildSettings();
+    ~BuildSettings();
+    BuildSettings(const BuildSettings& other);
+    BuildSettings& operator=(const BuildSettings& other);
 
     // Replaces the contents with the file's. On failure (missing, not JSON, not flat)
     // returns false with the reason in `error` and keeps the old contents.
@@ -33,9 +37,9 @@ public:
     bool flag(std::string_view key, bool defaultValue = false) const;
 
 private:
-    const nlohmann::json* find(std::string_view key) const;
-
-    std::map<std::string, nlohmann::json, std::less<>> values_;
+    // The values keep their JSON kinds; held apart so that the settings' users need no JSON.
+    struct Values;
+    std::unique_ptr<Values> values_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "ContentLibrary.h"
 #include "Resources.h"
@@ -21,6 +22,31 @@ void throwExpected(std::string_view what, const nlohmann::json& got) {
     std::string shown = got.dump();
     if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
     throw ContentError("expected " + std::string(what) + ", got " + shown);
+}
+
+std::optional<long long> jsonInteger(const nlohmann::json& j) {
+    if (!j.is_number_integer()) return std::nullopt;
+    return j.get<long long>();
+}
+
+const std::string* jsonText(const nlohmann::json& j) {
+    return j.is_string() ? &j.get_ref<const std::string&>() : nullptr;
+}
+
+std::vector<const nlohmann::json*> jsonList(const nlohmann::json& j) {
+    if (!j.is_array()) throwExpected("a list", j);
+    std::vector<const nlohmann::json*> elements;
+    elements.reserve(j.size());
+    for (const nlohmann::json& element : j) elements.push_back(&element);
+    return elements;
+}
+
+std::vector<std::pair<std::string, const nlohmann::json*>> jsonMembers(const nlohmann::json& j, std::string_view what) {
+    if (!j.is_object()) throwExpected(what, j);
+    std::vector<std::pair<std::string, const nlohmann::json*>> members;
+    members.reserve(j.size());
+    for (const auto& [key, value] : j.items()) members.emplace_back(key, &value);
+    return members;
 }
 
 void FieldCodec<int>::read(const nlohmann::json& j, int& out, const LoadContext&) {

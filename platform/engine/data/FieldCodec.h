@@ -5,7 +5,8 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,7 +15,7 @@
 
 #include "ContentError.h"
 #include "LoadContext.h"
-#include "Template.h"
+#include "TemplateRef.h"
 #include "TypeRegistryFwd.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Component.h"
@@ -41,6 +42,15 @@ concept Record = requires(RecordBuilder<T>& b) {
 
 std::string printFloat(double value);
 [[noreturn]] void throwExpected(std::string_view what, const nlohmann::json& got);
+
+// What the codec templates below ask of an authored value. They live in the codec's source,
+// so that a header that describes fields needs JSON's declarations only.
+std::optional<long long> jsonInteger(const nlohmann::json& j);
+const std::string* jsonText(const nlohmann::json& j);
+// The elements of a list; anything else throws, expecting a list.
+std::vector<const nlohmann::json*> jsonList(const nlohmann::json& j);
+// The members of an object, in their order; anything else throws, expecting `what`.
+std::vector<std::pair<std::string, const nlohmann::json*>> jsonMembers(const nlohmann::json& j, std::string_view what);
 
 template <>
 struct FieldCodec<int> {
@@ -129,14 +139,13 @@ template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void read(const nlohmann::json& j, E& out, const LoadContext&) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<long long>());
+        if (const std::optional<long long> number = jsonInteger(j)) {
+            out = static_cast<E>(*number);
             return;
         }
-        if (j.is_string()) {
-            const auto& name = j.get_ref<const std::string&>();
+        if (const std::string* name = jsonText(j)) {
             for (const auto& [value, text] : EnumNames<E>::values)
-                if (name == text) {
+                if (*name == text) {
                     out = value;
                     return;
                 }
@@ -153,11 +162,11 @@ struct FieldCodec<E> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const nlohmann::json& j, std::vector<T>& out, const LoadContext& ctx) {
-        if (!j.is_array()) throwExpected("a list", j);
-        std::vector<T> values(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::vector<const nlohmann::json*> elements = jsonList(j);
+        std::vector<T> values(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
             try {
-                FieldCodec<T>::read(j[i], values[i], ctx);
+                FieldCodec<T>::read(*elements[i], values[i], ctx);
             } catch (const ContentError& e) {
                 throw ContentError("[" + std::to_string(i) + "]: " + e.what());
             }
@@ -209,13 +218,12 @@ private:
 template <Record T>
 struct FieldCodec<T> {
     static void read(const nlohmann::json& j, T& out, const LoadContext& ctx) {
-        if (!j.is_object()) throwExpected("an object with the record's fields", j);
         const auto& b = RecordBuilder<T>::instance();
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& [key, value] : jsonMembers(j, "an object with the record's fields")) {
             const auto* m = find(b, key);
             if (m == nullptr) throw ContentError("unknown field \"" + key + "\"");
             try {
-                m->read(value, out, ctx);
+                m->read(*value, out, ctx);
             } catch (const ContentError& e) {
                 throw ContentError(key + ": " + e.what());
             }
