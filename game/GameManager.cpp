@@ -30,8 +30,6 @@
 
 namespace {
 constexpr float kTimeLevelSeconds = 25.0f;
-constexpr int kRewardMin = 40;
-constexpr int kRewardMaxExclusive = 60;
 constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;

@@ -31,6 +31,10 @@ class InterstitialEventArgs;
 // pays and multiplies the reward, applies the helps and answers the ad events.
 class GameManager : public engine::Behaviour {
 public:
+    // A level's base reward in coins, drawn from [kRewardMin, kRewardMaxExclusive).
+    static constexpr int kRewardMin = 40;
+    static constexpr int kRewardMaxExclusive = 60;
+
     std::vector<Level> Levels;
     engine::Ref<engine::GameObject> Lights;
     engine::Ref<engine::GameObject> JoystickCanvas;

@@ -19,7 +19,6 @@
 #include "progress/SpinWheel.h"
 
 namespace {
-constexpr int kSpinPrice = 100;
 constexpr int kRewardedPlacement = 0;
 }  // namespace
 

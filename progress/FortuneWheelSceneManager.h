@@ -20,6 +20,9 @@ class SpinWheel;
 // prize come back when the screen is left.
 class FortuneWheelSceneManager : public engine::Behaviour {
 public:
+    // Coins one paid spin costs.
+    static constexpr int kSpinPrice = 100;
+
     engine::Ref<engine::Button> FreeButton;
     engine::Ref<engine::Image> MoneyButton;
     engine::Sprite MoneyButtonEn;

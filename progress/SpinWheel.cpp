@@ -162,6 +162,12 @@ engine::Routine SpinWheel::BlinkFrame(float delay) {
     }
 }
 
+std::optional<STICKER_TYPE> SpinWheel::stickerRarity(TypePrize type) {
+    for (const auto& sticker : kStickerPrizes)
+        if (sticker.type == type) return sticker.rarity;
+    return std::nullopt;
+}
+
 void SpinWheel::grantPrize(const Prize& prize) {
     for (const auto& sticker : kStickerPrizes)
         if (sticker.type == prize.type) {
@@ -186,15 +192,22 @@ void SpinWheel::grantSticker(STICKER_TYPE type) {
     auto& prefs = engine().prefs();
     prefs.setInt(PrefKeys::kNewSticker, 1);
     prefs.flush();
+    int c = 0;
+    const Sticker& won = drawSticker(type, c);
+    const int index = won.index;
+    if (won.amount == 0) newText->setActive(true);
     StickersData& store = *StickersData::instance;
-    const int c = engine().random().randomInt(0, static_cast<int>(store.collections.size()));
-    const Collection& collection = store.collections.at(static_cast<std::size_t>(c));
-    const int index = store.getRandStickerForColAndType(collection.type, type).index;
-    if (collection.stickers.at(static_cast<std::size_t>(index)).amount == 0) newText->setActive(true);
-    store.addSticker(collection.type, index);
+    store.addSticker(store.collections.at(static_cast<std::size_t>(c)).type, index);
     const std::string path = StickersData::spritePath(c, index, type, true);
     PrizeImg->sprite = engine::Sprite{path};
     engine().log().debug("PRIZE: " + path);
+}
+
+const Sticker& SpinWheel::drawSticker(STICKER_TYPE type, int& collection) {
+    StickersData& store = *StickersData::instance;
+    collection = engine().random().randomInt(0, static_cast<int>(store.collections.size()));
+    const Collection& col = store.collections.at(static_cast<std::size_t>(collection));
+    return store.getRandStickerForColAndType(col.type, type);
 }
 
 void SpinWheel::showCaption(const char* english, const char* spanish) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "progress/Prize.h"
 #include "progress/STICKER_TYPE.h"
+#include "progress/Sticker.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +44,15 @@ public:
     std::function<void()> onPrizeGranted;
 
     void StartWheel();
+    // The random part of a spin: the number of turns and the prize's sector (`randomTime`,
+    // `itemNumber`), without turning the wheel or granting anything.
+    void drawPrize();
+    // The sticker a sticker prize of that rarity yields: a random collection, then a random
+    // sticker of the rarity in it. `collection` receives the collection's position.
+    const Sticker& drawSticker(STICKER_TYPE type, int& collection);
+
+    // The rarity a sticker prize yields; empty for every other prize.
+    static std::optional<STICKER_TYPE> stickerRarity(TypePrize type);
 
     // The sector of a draw r among running totals: the first whose total reaches r.
     static int sectorFor(const std::vector<Prize>& runningTotals, float r);
@@ -53,7 +64,6 @@ protected:
     void frame() override;
 
 private:
-    void drawPrize();
     engine::Routine Spin(float duration, float target);
     engine::Routine Reveal();
     engine::Routine BlinkFrame(float delay);

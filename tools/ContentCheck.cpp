@@ -392,6 +392,33 @@ struct Found {
     json object;
 };
 
+// The album page's sticker slots as the page finds them when it starts: active objects
+// tagged "Sticker", the page itself included.
+std::size_t stickerSlots(const json& object) {
+    if (!object.is_object() || !object.value("active", true)) return 0;
+    std::size_t slots = object.value("tag", std::string()) == "Sticker" ? 1 : 0;
+    for (const auto& child : object.value("children", json::array())) slots += stickerSlots(child);
+    return slots;
+}
+
+// A page with more slots than its collection has stickers never unlocks its costume; one
+// with fewer hides stickers the wheel gives and unlocks without them.
+void checkPageSlots(const std::vector<Found>& pages, const json& collections, std::vector<std::string>& problems) {
+    for (const auto& page : pages) {
+        const json number = page.component.value("pageNumber", json(0));
+        if (!number.is_number_integer() || number.get<int>() < 0 || number.get<std::size_t>() >= collections.size()) {
+            problems.push_back(page.where + ": PageCollectionsManager.pageNumber " + number.dump() +
+                               " names no collection");
+            continue;
+        }
+        const json& collection = collections[number.get<std::size_t>()];
+        const std::size_t stickers = collection.is_object() ? collection.value("stickers", json::array()).size() : 0;
+        if (const std::size_t slots = stickerSlots(page.object); slots != stickers)
+            problems.push_back(page.where + ": the page has " + std::to_string(slots) + " sticker slots for the " +
+                               std::to_string(stickers) + " stickers of collection " + number.dump());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ContentCheck::progression() {
@@ -402,7 +429,7 @@ std::vector<std::string> ContentCheck::progression() {
             for (const auto& component : componentsOf(object)) {
                 const std::string type = componentType(component);
                 if (type == "SpinWheel" || type == "StickersData" || type == "ClothesManager" ||
-                    type == "PaginableScroll")
+                    type == "PaginableScroll" || type == "PageCollectionsManager")
                     found[type].push_back({file + ": " + path, component, object});
             }
         },
@@ -424,6 +451,7 @@ std::vector<std::string> ContentCheck::progression() {
     for (const auto& store : found["StickersData"]) {
         const json list = store.component.value("collections", json::array());
         collections = std::max(collections, list.size());
+        checkPageSlots(found["PageCollectionsManager"], list, problems);
         std::set<std::string> types;
         for (std::size_t c = 0; c < list.size(); ++c) {
             const std::string where = store.where + ": StickersData.collections[" + std::to_string(c) + "]";

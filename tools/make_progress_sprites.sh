@@ -24,15 +24,15 @@ draw() {
 }
 
 # ---- stickers --------------------------------------------------------------------------
-# Eight per collection: four NORMAL (a), three PREMIUM (b), one VIP (c), in list order.
+# Three per collection: one NORMAL (a), one PREMIUM (b), one VIP (c), in list order.
 themes=(
-    "#5fa8ff|☾ ★ ☁ ♫ ☀ ☂ ✿ ♛"
-    "#8e5cff|✦ ✧ ☄ ⚡ ⚗ ♜ ♝ ☯"
-    "#ff5a5f|⚓ ⚔ ⚑ ♆ ☸ ✠ ♦ ☠"
-    "#3fbf5f|☹ ✝ ⚱ ⚰ ☣ ☢ ⚕ ♞"
-    "#ff9f1c|♥ ☺ ♣ ♪ ❄ ☘ ⚘ ☕"
+    "#5fa8ff|☾ ★ ♛"
+    "#8e5cff|✦ ⚗ ☯"
+    "#ff5a5f|⚓ ⚑ ☠"
+    "#3fbf5f|⚡ ⚱ ♞"
+    "#ff9f1c|♥ ♪ ☕"
 )
-letters=(a a a a b b b c)
+letters=(a b c)
 
 sticker() {
     local c="$1" s="$2" colour="$3" glyph="$4" letter="$5"
@@ -57,7 +57,7 @@ sticker() {
 for c in 1 2 3 4 5; do
     IFS='|' read -r colour glyphs <<< "${themes[$((c - 1))]}"
     read -r -a list <<< "$glyphs"
-    for s in 1 2 3 4 5 6 7 8; do sticker "$c" "$s" "$colour" "${list[$((s - 1))]}" "${letters[$((s - 1))]}"; done
+    for s in 1 2 3; do sticker "$c" "$s" "$colour" "${list[$((s - 1))]}" "${letters[$((s - 1))]}"; done
 done
 
 # ---- the wheel ---------------------------------------------------------------------------

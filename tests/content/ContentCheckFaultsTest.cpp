@@ -225,7 +225,13 @@ TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {
     writeFile("scenes/Album.json", R"({"objects": [
         {"name": "Kid", "components": [{"type": "ClothesManager", "costumes": [{}, {}]}]},
         {"name": "Pager", "components": [{"type": "PaginableScroll", "kidsClothes": "Kid", "rawImages": []}],
-         "children": [{"name": "Page0"}]}]})");
+         "children": [{"name": "Page0"}]},
+        {"name": "Fits", "components": [{"type": "PageCollectionsManager", "pageNumber": 0}],
+         "children": [{"name": "A", "tag": "Sticker"}, {"name": "B", "tag": "Sticker"},
+                      {"name": "Hidden", "tag": "Sticker", "active": false}]},
+        {"name": "TooMany", "tag": "Sticker", "components": [{"type": "PageCollectionsManager", "pageNumber": 1}],
+         "children": [{"name": "A", "tag": "Sticker"}]},
+        {"name": "Nowhere", "components": [{"type": "PageCollectionsManager", "pageNumber": 2}]}]})");
     std::string all;
     const auto problems = check().progression();
     for (const auto& p : problems) all += "\n  " + p;
@@ -236,6 +242,8 @@ TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {
         "collections[1] has no VIP sticker",
         "Kid: ClothesManager has 2 costumes for 3 values",
         "Pager: PaginableScroll has fewer rawImages than its 1 pages",
+        "TooMany: the page has 2 sticker slots for the 1 stickers of collection 1",
+        "Nowhere: PageCollectionsManager.pageNumber 2 names no collection",
     };
     for (const auto& part : expected)
         EXPECT_NE(all.find(part), std::string::npos) << "\"" << part << "\" not named in:" << all;

@@ -5,13 +5,8 @@ clock set 1704067200
 pref set Tutorial_ON 1
 # The first collection is complete: its stickers were won in an earlier run.
 pref set Amount_Stick_0_0 1
-pref set Amount_Stick_0_1 1
-pref set Amount_Stick_0_2 2
-pref set Amount_Stick_0_3 1
-pref set Amount_Stick_0_4 1
-pref set Amount_Stick_0_5 1
-pref set Amount_Stick_0_6 1
-pref set Amount_Stick_0_7 1
+pref set Amount_Stick_0_1 2
+pref set Amount_Stick_0_2 1
 start
 seconds 0.5
 expect scene Splash
@@ -55,7 +50,7 @@ click Canvas/Album
 frames 2
 expect scene StickersCollection
 expect text Canvas/Pages/Page0/Title "Pyjama party"
-expect field Canvas/Pages/Page0 PageCollectionsManager.numberItemsCollected 8
+expect field Canvas/Pages/Page0 PageCollectionsManager.numberItemsCollected 3
 expect field PreviewKid ClothesManager.costumeIndex 1
 click Canvas/Pages/Page0/Wear
 expect pref Costume 1
