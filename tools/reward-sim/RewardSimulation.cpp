@@ -6,7 +6,7 @@
 
 #include "WheelContent.h"
 #include "game/GameManager.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 #include "progress/FortuneWheelSceneManager.h"
 #include "progress/SpinWheel.h"
 #include "progress/StickersData.h"

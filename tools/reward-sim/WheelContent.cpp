@@ -1,8 +1,8 @@
 #include "WheelContent.h"
 
 #include "app/SystemTypes.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "progress/SpinWheel.h"
 #include "progress/StickersData.h"
 

@@ -17,7 +17,7 @@
 #include "RewardChart.h"
 #include "RewardSimulation.h"
 #include "WheelContent.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/data/FieldCodec.h"
 #include "progress/SpinWheel.h"
 #include "progress/StickersData.h"
 
