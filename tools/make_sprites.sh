@@ -64,13 +64,17 @@ draw helps/premio_volveratirar \
     -fill none -stroke '#ffffff' -strokewidth 16 -draw 'arc 86,86 170,170 -60,220' \
     -fill '#ffffff' -stroke none -draw 'polygon 150,70 196,96 150,120'
 
-# The help buttons' badge: a red disc behind the count, and a green one with a play sign
-# while a video is offered instead.
+# The help buttons' badge: a red disc behind the count, and a green one with the film of
+# the video buttons while a video is offered instead.
 draw helps/badge_count \
     -fill '#ff5a5f' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14'
 draw helps/badge_video \
     -fill '#2dbb4e' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14' \
-    -fill '#ffffff' -stroke none -draw 'polygon 100,80 100,176 184,128'
+    -fill '#2d2a4a' -stroke '#ffffff' -strokewidth 6 -draw 'roundrectangle 52,76 204,180 12,12' \
+    -fill '#ffffff' -stroke none -draw 'rectangle 66,86 80,98' -draw 'rectangle 98,86 112,98' \
+    -draw 'rectangle 130,86 144,98' -draw 'rectangle 162,86 176,98' -draw 'rectangle 66,158 80,170' \
+    -draw 'rectangle 98,158 112,170' -draw 'rectangle 130,158 144,170' -draw 'rectangle 162,158 176,170' \
+    -fill '#ffd21f' -draw 'polygon 108,106 108,150 150,128'
 
 # A gold key: the top bar shows one for every key the character carries.
 draw hud/key \
