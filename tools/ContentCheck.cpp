@@ -479,6 +479,13 @@ std::string sizeText(const engine::UiRect& r) {
     return whole(r.width()) + " x " + whole(r.height());
 }
 
+std::vector<const engine::GameObject*> objectsOf(const std::vector<std::unique_ptr<engine::GameObject>>& owned) {
+    std::vector<const engine::GameObject*> objects;
+    objects.reserve(owned.size());
+    for (const auto& o : owned) objects.push_back(o.get());
+    return objects;
+}
+
 bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -501,11 +508,7 @@ void checkButtons(const std::vector<const engine::GameObject*>& siblings, const 
                 problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + " and " +
                                    buttons[j]->gameObject().name() + " overlap");
     }
-    for (const auto* object : siblings) {
-        std::vector<const engine::GameObject*> children;
-        for (const auto& child : object->children()) children.push_back(child.get());
-        checkButtons(children, file, problems);
-    }
+    for (const auto* object : siblings) checkButtons(objectsOf(object->children()), file, problems);
 }
 
 }  // namespace
@@ -514,10 +517,7 @@ std::vector<std::string> ContentCheck::buttons() {
     std::vector<std::string> problems;
     for (const auto& name : engine_.content().sceneNames()) {
         try {
-            const auto roots = buildScene(name);
-            std::vector<const engine::GameObject*> objects;
-            for (const auto& root : roots) objects.push_back(root.get());
-            checkButtons(objects, "scene \"" + name + "\"", problems);
+            checkButtons(objectsOf(buildScene(name)), "scene \"" + name + "\"", problems);
         } catch (const std::exception&) {
             // A scene that does not build is reported by filesBuild().
         }
