@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "platform/engine/data/LoadContext.h"
 #include "platform/engine/data/ObjectBuilder.h"
 #include "platform/engine/data/TypeRegistry.h"
+#include "platform/engine/ui/Button.h"
 #include "tools/LevelMap.h"
 
 namespace {
@@ -151,12 +153,12 @@ std::unique_ptr<engine::GameObject> ContentCheck::buildTemplate(const std::strin
     return root;
 }
 
-void ContentCheck::buildScene(const std::string& name) {
+std::vector<std::unique_ptr<engine::GameObject>> ContentCheck::buildScene(const std::string& name) {
     std::vector<std::unique_ptr<engine::GameObject>> kept;
     const auto scenes = engine_.content().sceneNames();
     if (name != kStartupScene && std::find(scenes.begin(), scenes.end(), kStartupScene) != scenes.end())
         kept = buildRoots(engine_, kStartupScene, {});
-    buildRoots(engine_, name, kept);
+    return buildRoots(engine_, name, kept);
 }
 
 // ---- loading ---------------------------------------------------------------------
@@ -486,6 +488,75 @@ std::vector<std::string> ContentCheck::progression() {
                 listSize(clothes.component, "costumes") < pages + 1)
                 problems.push_back(pager.where + ": the preview's costume list is shorter than its " +
                                    std::to_string(pages) + " pages and the plain look");
+    }
+    return problems;
+}
+
+// ---- buttons -----------------------------------------------------------------------------
+
+namespace {
+
+std::string objectPath(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
+std::string sizeText(const engine::UiRect& r) {
+    const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return whole(r.width()) + " x " + whole(r.height());
+}
+
+std::vector<const engine::GameObject*> objectsOf(const std::vector<std::unique_ptr<engine::GameObject>>& owned) {
+    std::vector<const engine::GameObject*> objects;
+    objects.reserve(owned.size());
+    for (const auto& o : owned) objects.push_back(o.get());
+    return objects;
+}
+
+bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Objects that share a parent (or are all roots of one file), and below them every level.
+// Hidden buttons count as well: each shows at some time, and then it must be whole.
+void checkButtons(const std::vector<const engine::GameObject*>& siblings, const std::string& file,
+                  std::vector<std::string>& problems) {
+    std::vector<const engine::Button*> buttons;
+    for (const auto* object : siblings)
+        if (const auto* button = object->getComponent<engine::Button>()) buttons.push_back(button);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::UiRect r = buttons[i]->rect();
+        if (std::min(r.width(), r.height()) < ContentCheck::kMinButtonSide)
+            problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + ": the button is " + sizeText(r) +
+                               ", smaller than a child's finger (" +
+                               std::to_string(static_cast<int>(ContentCheck::kMinButtonSide)) + " on each side)");
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            if (overlap(r, buttons[j]->rect()))
+                problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + " and " +
+                                   buttons[j]->gameObject().name() + " overlap");
+    }
+    for (const auto* object : siblings) checkButtons(objectsOf(object->children()), file, problems);
+}
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::buttons() {
+    std::vector<std::string> problems;
+    for (const auto& name : engine_.content().sceneNames()) {
+        try {
+            checkButtons(objectsOf(buildScene(name)), "scene \"" + name + "\"", problems);
+        } catch (const std::exception&) {
+            // A scene that does not build is reported by filesBuild().
+        }
+    }
+    for (const auto& name : engine_.content().templateNames()) {
+        try {
+            const auto root = buildTemplate(name);
+            checkButtons({root.get()}, "template \"" + name + "\"", problems);
+        } catch (const std::exception&) {
+            // Reported by filesBuild().
+        }
     }
     return problems;
 }

@@ -37,6 +37,13 @@ public:
     // tables offer; a costume for every value the album can store; a page image and a
     // preview costume for every album page.
     std::vector<std::string> progression();
+    // Every button can be hit by a child's finger and only where it shows: none is smaller
+    // than kMinButtonSide canvas units on its short side, and no two that share a parent
+    // overlap.
+    std::vector<std::string> buttons();
+
+    // canvas units; about a child's fingertip on a phone held upright
+    static constexpr float kMinButtonSide = 88.0f;
 
     // The level templates: every grid-written template and every template that a
     // GameManager of a scene lists.
@@ -52,7 +59,8 @@ private:
     // Every object of every scene and template file; `sceneFilter` limits the scenes visited.
     void visitAuthoredObjects(const ObjectVisitor& visit, const std::function<bool(const std::string&)>& sceneFilter);
     std::unique_ptr<engine::GameObject> buildTemplate(const std::string& name);
-    void buildScene(const std::string& name);
+    // The scene's own roots, built with the start-up scene's beside them.
+    std::vector<std::unique_ptr<engine::GameObject>> buildScene(const std::string& name);
     void checkLevel(const std::string& name, std::vector<std::string>& problems);
 
     engine::Engine& engine_;

@@ -104,14 +104,18 @@ draw 256x256 wheel/prize_chest -fill '#a0522d' -stroke '#5a2a10' -strokewidth 8 
 button() {
     local path="$1" fill="$2" edge="$3" label="$4" icon="$5"
     local mark=(-fill '#ffd54a' -stroke '#c98a00' -strokewidth 6 -draw 'circle 70,70 70,30')
-    [ "$icon" = play ] && mark=(-fill '#ffffff' -stroke none -draw 'polygon 52,36 52,104 108,70')
+    # A video shows the film of every video button in the game.
+    [ "$icon" = film ] && mark=(-fill '#2d2a4a' -stroke '#ffffff' -strokewidth 5 -draw 'roundrectangle 16,34 104,106 10,10'
+        -fill '#ffffff' -stroke none -draw 'rectangle 26,40 34,47' -draw 'rectangle 46,40 54,47' -draw 'rectangle 66,40 74,47'
+        -draw 'rectangle 86,40 94,47' -draw 'rectangle 26,93 34,100' -draw 'rectangle 46,93 54,100'
+        -draw 'rectangle 66,93 74,100' -draw 'rectangle 86,93 94,100' -fill '#ffd21f' -draw 'polygon 50,56 50,84 78,70')
     draw 360x140 "$path" -fill "$fill" -stroke "$edge" -strokewidth 8 -draw 'roundrectangle 6,6 354,134 40,40' \
         "${mark[@]}" -font "$bold" -pointsize 46 -fill '#ffffff' -stroke none -gravity west -annotate +118+0 "$label"
 }
 button wheel/coins_en '#ff9f1c' '#c46a00' 'Spin' coin
 button wheel/coins_es '#ff9f1c' '#c46a00' 'Girar' coin
-button wheel/video_en '#34c759' '#1f8f3a' 'Video' play
-button wheel/video_es '#34c759' '#1f8f3a' 'Vídeo' play
+button wheel/video_en '#34c759' '#1f8f3a' 'Video' film
+button wheel/video_es '#34c759' '#1f8f3a' 'Vídeo' film
 
 # ---- costumes -------------------------------------------------------------------------------
 # Body textures, drawn on a round body: the plain look and one pattern per collection.

@@ -64,13 +64,17 @@ draw helps/premio_volveratirar \
     -fill none -stroke '#ffffff' -strokewidth 16 -draw 'arc 86,86 170,170 -60,220' \
     -fill '#ffffff' -stroke none -draw 'polygon 150,70 196,96 150,120'
 
-# The help buttons' badge: a red disc behind the count, and a green one with a play sign
-# while a video is offered instead.
+# The help buttons' badge: a red disc behind the count, and a green one with the film of
+# the video buttons while a video is offered instead.
 draw helps/badge_count \
     -fill '#ff5a5f' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14'
 draw helps/badge_video \
     -fill '#2dbb4e' -stroke '#ffffff' -strokewidth 14 -draw 'circle 128,128 128,14' \
-    -fill '#ffffff' -stroke none -draw 'polygon 100,80 100,176 184,128'
+    -fill '#2d2a4a' -stroke '#ffffff' -strokewidth 6 -draw 'roundrectangle 52,76 204,180 12,12' \
+    -fill '#ffffff' -stroke none -draw 'rectangle 66,86 80,98' -draw 'rectangle 98,86 112,98' \
+    -draw 'rectangle 130,86 144,98' -draw 'rectangle 162,86 176,98' -draw 'rectangle 66,158 80,170' \
+    -draw 'rectangle 98,158 112,170' -draw 'rectangle 130,158 144,170' -draw 'rectangle 162,158 176,170' \
+    -fill '#ffd21f' -draw 'polygon 108,106 108,150 150,128'
 
 # A gold key: the top bar shows one for every key the character carries.
 draw hud/key \
@@ -83,3 +87,61 @@ draw hud/key \
 draw ads/close \
     -fill '#2d2a4a' -stroke '#ffffff' -strokewidth 12 -draw 'circle 128,128 128,14' \
     -stroke '#ffffff' -strokewidth 26 -draw 'line 84,84 172,172' -draw 'line 172,84 84,172'
+
+# ---- button icons ------------------------------------------------------------------------
+# White pictures with a dark edge, so that they read on every button colour and tell the
+# buttons apart before a child can read their words.
+ink='#2d2a4a'
+
+# An arrow to the right: the next level. To the left: back.
+draw hud/icon_next \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 14 -draw 'polygon 34,98 132,98 132,40 230,128 132,216 132,158 34,158'
+draw hud/icon_back \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 14 -draw 'polygon 222,98 124,98 124,40 26,128 124,216 124,158 222,158'
+
+# A little house: home.
+draw hud/icon_home \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 14 -draw 'polygon 128,22 240,124 206,124 206,232 50,232 50,124 16,124' \
+    -fill '#ff8a00' -stroke "$ink" -strokewidth 10 -draw 'roundrectangle 102,150 154,232 8,8'
+
+# A round arrow: try again.
+draw hud/icon_retry \
+    -fill none -stroke "$ink" -strokewidth 50 -draw 'arc 44,44 212,212 -20,250' \
+    -stroke '#ffffff' -strokewidth 26 -draw 'arc 44,44 212,212 -20,250' \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 12 -draw 'polygon 78,12 156,30 108,90'
+
+# A play sign: play, go on.
+draw hud/icon_play \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 16 -draw 'polygon 64,30 64,226 222,128'
+
+# A gear: settings.
+draw hud/icon_settings \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 12 \
+    -draw 'polygon 106,18 150,18 144,46 175,58 190,35 221,66 198,81 210,112 238,106 238,150 210,144 198,175 221,190 190,221 175,198 144,210 150,238 106,238 112,210 81,198 66,221 35,190 58,175 46,144 18,150 18,106 46,112 58,81 35,66 66,35 81,58 112,46' \
+    -fill "$ink" -stroke none -draw 'circle 128,128 128,96'
+
+# A small wheel of bright sectors: the fortune wheel.
+draw hud/icon_wheel \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 12 -draw 'circle 128,128 128,16' \
+    -stroke none -fill '#ff5a5f' -draw 'path "M 128,128 L 128,30 A 98,98 0 0,1 226,128 Z"' \
+    -fill '#ffc93c' -draw 'path "M 128,128 L 226,128 A 98,98 0 0,1 128,226 Z"' \
+    -fill '#5fa8ff' -draw 'path "M 128,128 L 128,226 A 98,98 0 0,1 30,128 Z"' \
+    -fill '#7ed957' -draw 'path "M 128,128 L 30,128 A 98,98 0 0,1 128,30 Z"' \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 8 -draw 'circle 128,128 128,108'
+
+# A star sticker with a lifted corner: the sticker album.
+draw hud/icon_stickers \
+    -fill '#ffffff' -stroke "$ink" -strokewidth 12 -draw 'path "M 40,24 L 216,24 L 232,40 L 232,176 L 176,232 L 40,232 Q 24,232 24,216 L 24,40 Q 24,24 40,24 Z"' \
+    -fill '#d9dee8' -stroke "$ink" -strokewidth 10 -draw 'polygon 232,176 176,176 176,232' \
+    -fill '#ffc93c' -stroke "$ink" -strokewidth 8 \
+    -draw 'polygon 124,44 146,96 200,98 158,132 172,186 124,156 76,186 90,132 48,98 102,96'
+
+# A strip of film with a play sign: this button shows a video.
+draw hud/icon_video \
+    -fill "$ink" -stroke '#ffffff' -strokewidth 10 -draw 'roundrectangle 10,44 246,212 22,22' \
+    -fill '#ffffff' -stroke none \
+    -draw 'rectangle 30,58 52,76' -draw 'rectangle 74,58 96,76' -draw 'rectangle 118,58 140,76' \
+    -draw 'rectangle 162,58 184,76' -draw 'rectangle 206,58 228,76' \
+    -draw 'rectangle 30,180 52,198' -draw 'rectangle 74,180 96,198' -draw 'rectangle 118,180 140,198' \
+    -draw 'rectangle 162,180 184,198' -draw 'rectangle 206,180 228,198' \
+    -fill '#ffd21f' -draw 'polygon 100,94 100,162 166,128'

@@ -250,4 +250,42 @@ TEST_F(ContentCheckFaults, ProgressionWithoutWhatTheWheelAndTheAlbumNeed) {
     EXPECT_EQ(problems.size(), expected.size()) << all;
 }
 
+// A card of buttons: a child who aims at one must not hit another, nor miss a small one.
+// Buttons under different parents (two panels never shown together) may share a place,
+// a label or picture inside a button is no button of its own, and buttons that only touch
+// are apart.
+TEST_F(ContentCheckFaults, ButtonsThatOverlapOrAreTooSmall) {
+    writeFile("scenes/Card.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [
+        {"name": "Won", "position": [360, 640, 0], "children": [
+          {"name": "Next", "position": [0, 60, 0], "components": [{"type": "Button", "width": 400, "height": 110}],
+           "children": [{"name": "Icon", "components": [{"type": "Image", "width": 90, "height": 90}]}]},
+          {"name": "Double", "position": [0, 150, 0], "active": false,
+           "components": [{"type": "Button", "width": 260, "height": 90}]},
+          {"name": "Home", "position": [0, 210, 0], "components": [{"type": "Button", "width": 400, "height": 110}]},
+          {"name": "Wheel", "position": [100, -300, 0], "scale": [0.5, 0.5, 1],
+           "components": [{"type": "Button", "width": 120, "height": 120}]},
+          {"name": "Flat", "position": [0, -150, 0], "components": [{"type": "Button", "width": 300, "height": 80}]}]},
+        {"name": "Lost", "position": [360, 640, 0], "children": [
+          {"name": "Retry", "position": [0, 60, 0], "components": [{"type": "Button", "width": 400, "height": 110}]}]},
+        {"name": "Edge", "position": [0, 0, 0], "components": [{"type": "Button", "width": 88, "height": 88}]}]}]})");
+    writeFile("templates/Pad.json", R"({"name": "Pad", "children": [
+        {"name": "A", "components": [{"type": "Button", "width": 100, "height": 100}]},
+        {"name": "B", "position": [99, 0, 0], "components": [{"type": "Button", "width": 100, "height": 100}]},
+        {"name": "C", "position": [199, 0, 0], "components": [{"type": "Button", "width": 100, "height": 100}]}]})");
+    const auto problems = check().buttons();
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p;
+    const std::vector<std::string> expected = {
+        "scene \"Card\": Canvas/Won/Next and Double overlap",
+        "scene \"Card\": Canvas/Won/Double and Home overlap",
+        "Canvas/Won/Wheel: the button is 60 x 60, smaller than a child's finger",
+        "Canvas/Won/Flat: the button is 300 x 80",
+        "template \"Pad\": Pad/A and B overlap",
+    };
+    for (const auto& part : expected)
+        EXPECT_NE(all.find(part), std::string::npos) << "\"" << part << "\" not named in:" << all;
+    EXPECT_EQ(problems.size(), expected.size()) << all;
+}
+
 }  // namespace

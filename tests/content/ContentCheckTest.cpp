@@ -53,4 +53,9 @@ TEST_F(GameContentCheck, TheWheelTheAlbumAndTheCostumesHaveWhatTheyRelyOn) {
     EXPECT_TRUE(problems.empty()) << lines(problems);
 }
 
+TEST_F(GameContentCheck, ButtonsAreBigEnoughAndApart) {
+    const auto problems = check.buttons();
+    EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
 }  // namespace

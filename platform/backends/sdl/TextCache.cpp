@@ -1,6 +1,7 @@
 #include "TextCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/core/Log.h"
 
@@ -9,6 +10,37 @@ namespace desktop {
 namespace {
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
+// Fits are a few bytes each; a countdown adds one a second, so the table is simply
+// started over when it grows this large.
+constexpr std::size_t kMaxFits = 4096;
+
+// The words of a text and where it breaks lines of its own ('\n').
+std::vector<std::vector<std::string>> linesOfWords(const std::string& text) {
+    std::vector<std::vector<std::string>> lines(1);
+    std::string word;
+    const auto endWord = [&] {
+        if (!word.empty()) lines.back().push_back(word);
+        word.clear();
+    };
+    for (char ch : text) {
+        if (ch == '\n') {
+            endWord();
+            lines.emplace_back();
+        } else if (ch == ' ') {
+            endWord();
+        } else {
+            word += ch;
+        }
+    }
+    endWord();
+    return lines;
+}
+
+int widthOf(TTF_Font* font, const std::string& text) {
+    int w = 0;
+    int h = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
 
 std::string keyOf(const std::string& text, int size, SDL_Color c, int wrap, engine::TextAlign align) {
     std::string key;
@@ -72,6 +104,69 @@ TextCache::Rendered TextCache::render(const std::string& text, int pixelSize, SD
     SDL_FreeSurface(surface);
     if (out.texture != nullptr) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out;
+}
+
+bool TextCache::fitsAt(const std::string& text, int pixelSize, int boxWidth, int boxHeight, bool mayWrap,
+                       bool& wrapped) {
+    TTF_Font* f = font(pixelSize);
+    if (f == nullptr) return true;
+    const int lineHeight = TTF_FontLineSkip(f);
+    const auto parts = linesOfWords(text);
+    wrapped = false;
+    if (parts.size() == 1 && widthOf(f, text) <= boxWidth) return TTF_FontHeight(f) <= boxHeight;
+    // Greedy wrapping, as the renderer wraps: a word goes on the line while it fits.
+    int lines = 0;
+    for (const auto& words : parts) {
+        std::string line;
+        ++lines;
+        for (const auto& w : words) {
+            if (widthOf(f, w) > boxWidth) return false;
+            const std::string longer = line.empty() ? w : line + " " + w;
+            if (line.empty() || widthOf(f, longer) <= boxWidth) {
+                line = longer;
+            } else {
+                if (!mayWrap) return false;
+                ++lines;
+                line = w;
+            }
+        }
+    }
+    wrapped = true;
+    return (lines - 1) * lineHeight + TTF_FontHeight(f) <= boxHeight;
+}
+
+TextCache::Fit TextCache::fit(const std::string& text, int pixelSize, int minPixelSize, int boxWidth, int boxHeight) {
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    minPixelSize = std::clamp(minPixelSize, kMinPixelSize, pixelSize);
+    const std::string key = std::to_string(pixelSize) + '/' + std::to_string(minPixelSize) + '/' +
+                            std::to_string(boxWidth) + '/' + std::to_string(boxHeight) + '|' + text;
+    if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
+    // A box made for one line at the label's size keeps it on one line ("Next level" on a
+    // button), however small that makes it; a taller box lets it wrap.
+    TTF_Font* full = font(pixelSize);
+    const bool mayWrap = full == nullptr || TTF_FontLineSkip(full) + TTF_FontHeight(full) <= boxHeight;
+    Fit found{minPixelSize, false};
+    bool wrapped = false;
+    if (fitsAt(text, pixelSize, boxWidth, boxHeight, mayWrap, wrapped)) {
+        found = {pixelSize, wrapped};
+    } else {
+        // The largest size that fits, between the smallest allowed and the one that did not.
+        int low = minPixelSize;
+        int high = pixelSize - 1;
+        fitsAt(text, low, boxWidth, boxHeight, mayWrap, found.wrapped);
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (fitsAt(text, mid, boxWidth, boxHeight, mayWrap, wrapped)) {
+                found = {mid, wrapped};
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+    }
+    if (fits_.size() >= kMaxFits) fits_.clear();
+    fits_.emplace(key, found);
+    return found;
 }
 
 const TextCache::Rendered* TextCache::get(const std::string& text, int pixelSize, SDL_Color color, int wrapWidth,

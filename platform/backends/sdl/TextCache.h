@@ -35,6 +35,16 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
 
+    // The pixel size and wrapping at which a label fits its box: the largest size up to
+    // `pixelSize` (and not under `minPixelSize`) at which it fits on one line, or, in a box
+    // tall enough for two lines at `pixelSize`, wrapped at the box's width without
+    // splitting a word, within the box's height.
+    struct Fit {
+        int pixelSize = 0;
+        bool wrapped = false;
+    };
+    Fit fit(const std::string& text, int pixelSize, int minPixelSize, int boxWidth, int boxHeight);
+
     // nullptr for an empty text or when no font can be opened. `wrapWidth` 0: one line.
     const Rendered* get(const std::string& text, int pixelSize, SDL_Color color, int wrapWidth,
                         engine::TextAlign align);
@@ -48,6 +58,8 @@ private:
     };
 
     TTF_Font* font(int pixelSize);
+    // Whether the text fits the box at this size, and if it needs wrapping for that.
+    bool fitsAt(const std::string& text, int pixelSize, int boxWidth, int boxHeight, bool mayWrap, bool& wrapped);
     Rendered render(const std::string& text, int pixelSize, SDL_Color color, int wrapWidth, engine::TextAlign align);
 
     SDL_Renderer* renderer_;
@@ -56,6 +68,7 @@ private:
     bool fontFailed_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Fit> fits_;
     std::uint64_t frame_ = 0;
 };
 

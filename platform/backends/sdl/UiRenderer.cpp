@@ -188,8 +188,18 @@ void UiRenderer::drawText(const engine::Text& text, const Letterbox& box, Look l
         size *= kPressedShrink;
     }
     const SDL_Color color = withLook(Painter::toSdl(text.color), false, look.disabled);
-    const auto* rendered = texts_.get(text.text, static_cast<int>(std::lround(std::isfinite(size) ? size : 0.0f)),
-                                      color, static_cast<int>(rect.w), text.align);
+    const auto pixels = [](float v) { return static_cast<int>(std::lround(std::isfinite(v) ? v : 0.0f)); };
+    int pixelSize = pixels(size);
+    int wrapWidth = static_cast<int>(rect.w);
+    if (text.shrinkToFit) {
+        const float minSize =
+            static_cast<float>(text.minFontSize) * size / static_cast<float>(std::max(1, text.fontSize));
+        const TextCache::Fit fit =
+            texts_.fit(text.text, pixelSize, pixels(minSize), static_cast<int>(rect.w), static_cast<int>(rect.h));
+        pixelSize = fit.pixelSize;
+        if (!fit.wrapped) wrapWidth = 0;
+    }
+    const auto* rendered = texts_.get(text.text, pixelSize, color, wrapWidth, text.align);
     if (rendered == nullptr) return;
     const float w = static_cast<float>(rendered->width);
     const float h = static_cast<float>(rendered->height);

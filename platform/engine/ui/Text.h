@@ -16,11 +16,14 @@ struct EnumNames<TextAlign> {
                                        std::pair{TextAlign::Right, "Right"}};
 };
 
-// A text label.
+// A text label. A label that would not fit its box at its font size is drawn smaller,
+// wrapped at the box's width where its height leaves room, but never under `minFontSize`.
 class Text : public UiElement {
 public:
     std::string text;
     int fontSize = 48;
+    bool shrinkToFit = true;
+    int minFontSize = 16;  // canvas units, like fontSize
     Color color{0.1f, 0.1f, 0.1f, 1.0f};
     TextAlign align = TextAlign::Center;
     bool bold = false;

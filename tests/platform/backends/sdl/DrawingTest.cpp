@@ -249,4 +249,36 @@ TEST_F(DrawingTest, ButtonsShowPressedAndDisabledLooks) {
     EXPECT_GT(pressed.r - pressed.b, 150) << "still orange";
 }
 
+// A long word on a button made for one short line is drawn smaller, on one line, inside
+// the button; the same label left to its font size runs out of it.
+TEST_F(DrawingTest, LabelsShrinkToFitTheirBox) {
+    fixedCamera();
+    auto& ui = canvas();
+    auto label = [&](const std::string& name, float y, bool fit) {
+        panel(ui, name + " back", {1, 1, 1, 1}, 540, y, 1000, 300);
+        auto& text = at(&ui, name, 540, y, 0).addComponent<engine::Text>();
+        text.text = "Siguiente nivel";
+        text.fontSize = 120;
+        text.width = 500;
+        text.height = 130;
+        text.color = {0, 0, 0, 1};
+        text.shrinkToFit = fit;
+    };
+    label("Fitted", 600, true);
+    label("Overflowing", 1300, false);
+    shoot();
+    const auto ink = [](Rgba c) { return c.luma() < 80; };
+    const auto area = [&](float left, float top, float right, float bottom) {
+        const auto p = canvasPixel(left, top);
+        const auto q = canvasPixel(right, bottom);
+        return SDL_FRect{p.x, p.y, q.x - p.x, q.y - p.y};
+    };
+    EXPECT_GT(share(area(290, 535, 790, 665), ink), 0.05) << "the fitted label's letters";
+    EXPECT_EQ(share(area(60, 460, 285, 740), ink), 0.0) << "nothing left of its box";
+    EXPECT_EQ(share(area(795, 460, 1020, 740), ink), 0.0) << "nothing right of its box";
+    EXPECT_EQ(share(area(290, 460, 790, 530), ink), 0.0) << "one line: nothing above its box";
+    EXPECT_GT(share(area(60, 1160, 285, 1440), ink) + share(area(290, 1160, 790, 1230), ink), 0.0)
+        << "without fitting, the label spills out";
+}
+
 }  // namespace

@@ -75,6 +75,42 @@ TEST_F(TextCacheTest, NothingToDrawGivesNoTexture) {
     EXPECT_NE(cache_->get("huge", 100000, kBlack, 0, engine::TextAlign::Center), nullptr) << "the size is bounded";
 }
 
+// A label keeps its size where it fits, wraps where the box was made for more than one
+// line, and shrinks only as far as it must; once drawn as fitted, it stays inside its box.
+TEST_F(TextCacheTest, LabelsShrinkAndWrapToFitTheirBox) {
+    struct Case {
+        const char* text;
+        int size, minSize, boxWidth, boxHeight;
+        bool shrinks, wraps;
+    };
+    const Case cases[] = {
+        {"Home", 48, 12, 380, 100, false, false},
+        {"Siguiente nivel", 48, 12, 260, 100, true, false},       // a box for one line: smaller, not wrapped
+        {"one two three", 24, 12, 120, 200, false, true},         // room for three lines
+        {"Supercalifragilistic", 40, 12, 240, 200, true, false},  // one word is never split
+        {"x2", 200, 12, 60, 30, true, false},                     // too tall for the box
+    };
+    for (const auto& c : cases) {
+        const auto fit = cache_->fit(c.text, c.size, c.minSize, c.boxWidth, c.boxHeight);
+        EXPECT_EQ(fit.pixelSize < c.size, c.shrinks) << c.text << " at " << fit.pixelSize;
+        EXPECT_EQ(fit.wrapped, c.wraps) << c.text;
+        EXPECT_GE(fit.pixelSize, c.minSize) << c.text;
+        const auto* r =
+            cache_->get(c.text, fit.pixelSize, kBlack, fit.wrapped ? c.boxWidth : 0, engine::TextAlign::Center);
+        ASSERT_NE(r, nullptr) << c.text;
+        EXPECT_LE(r->width, c.boxWidth) << c.text;
+        EXPECT_LE(r->height, c.boxHeight + 2) << c.text;  // the wrapped renderer adds no more than a pixel or so
+        // Not shrunk further than needed: one size larger no longer fits on its line.
+        if (c.shrinks) {
+            const auto* larger = cache_->get(c.text, fit.pixelSize + 1, kBlack, 0, engine::TextAlign::Center);
+            ASSERT_NE(larger, nullptr);
+            EXPECT_TRUE(larger->width > c.boxWidth || larger->height > c.boxHeight) << c.text;
+        }
+    }
+    // The smallest allowed size is kept even when the label still does not fit.
+    EXPECT_EQ(cache_->fit("a long sentence that cannot fit", 40, 20, 30, 10).pixelSize, 20);
+}
+
 TEST(TextCacheFont, MissingFontIsReportedOnceAndLabelsAreLeftOut) {
     ASSERT_EQ(TTF_Init(), 0);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
