@@ -83,6 +83,7 @@ void GameSession::step(float seconds) {
     engine_->clock().advance(seconds);
     // The SDKs' callbacks due by now arrive first, so the frame sees them.
     sdk::Sandbox::advance(seconds);
+    for (const std::string& failure : sdk::Sandbox::takeCallbackFailures()) engine_->reportError(failure);
     engine_->step(seconds);
     auto releases = std::move(releaseAfterFrame_);
     releaseAfterFrame_.clear();

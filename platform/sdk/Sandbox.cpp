@@ -78,6 +78,10 @@ void Sandbox::advance(double seconds) {
 
 double Sandbox::now() { return clock(); }
 
+std::vector<std::string> Sandbox::takeCallbackFailures() {
+    return admob::AdmobSandbox::instance().worker().takeFailures();
+}
+
 bool Sandbox::steer(std::string_view network, std::string_view format, std::string_view setting, std::string_view value,
                     std::string& error) {
     if (network == kAppEvents) return AppEvents::steer(format, setting, value, error);

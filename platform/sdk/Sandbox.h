@@ -20,6 +20,9 @@ public:
     // in synchronous mode, have run when this returns), due Unity Ads callbacks run here.
     static void advance(double seconds);
     static double now();
+    // What the SDK callbacks that threw on the SDK's thread said since the last take, for the
+    // host to log on its own.
+    static std::vector<std::string> takeCallbackFailures();
 
     // `network` "admob", "unity" or "appevents"; `format` an AdMob format (banner,
     // interstitial, rewarded), a Unity Ads placement ("banner", "video", "rewardedVideo")

@@ -1,5 +1,7 @@
 #include "SdkWorker.h"
 
+#include <exception>
+
 namespace sdk {
 
 SdkWorker::SdkWorker() : thread_([this] { run(); }) {}
@@ -56,6 +58,25 @@ void SdkWorker::reset() {
     now_ = 0.0;
     released_ = posted_;
     synchronous_ = true;
+    failures_.clear();
+    failuresLeftOut_ = 0;
+}
+
+void SdkWorker::failed(std::string what) {
+    std::lock_guard lock(mutex_);
+    if (failures_.size() < kMaxFailures)
+        failures_.push_back(std::move(what));
+    else
+        ++failuresLeftOut_;
+}
+
+std::vector<std::string> SdkWorker::takeFailures() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out = std::move(failures_);
+    failures_.clear();
+    if (failuresLeftOut_ > 0) out.push_back("and " + std::to_string(failuresLeftOut_) + " more SDK callbacks threw");
+    failuresLeftOut_ = 0;
+    return out;
 }
 
 void SdkWorker::run() {
@@ -68,10 +89,13 @@ void SdkWorker::run() {
         jobs_.erase(first);
         running_ = true;
         lock.unlock();
+        // An SDK callback that throws ends that callback, not the SDK's thread.
         try {
             job();
+        } catch (const std::exception& e) {
+            failed(std::string("an SDK callback threw: ") + e.what());
         } catch (...) {
-            // An SDK callback that throws ends that callback, not the SDK's thread.
+            failed("an SDK callback threw an unknown exception");
         }
         job = nullptr;
         lock.lock();

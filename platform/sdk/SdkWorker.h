@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace sdk {
 
@@ -33,10 +35,15 @@ public:
     // Drops the waiting jobs and sets the clock back to 0 (a fresh process, for tests).
     void reset();
     bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    // What the jobs that threw said, oldest first, since the last call: the host logs it on
+    // its own thread. A flood keeps the first kMaxFailures and counts the rest in one line.
+    std::vector<std::string> takeFailures();
+    static constexpr std::size_t kMaxFailures = 64;
 
 private:
     void run();
     bool idle() const;
+    void failed(std::string what);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -48,6 +55,8 @@ private:
     bool running_ = false;
     bool stopping_ = false;
     bool synchronous_ = true;
+    std::vector<std::string> failures_;
+    std::size_t failuresLeftOut_ = 0;
     std::thread thread_;
 };
 

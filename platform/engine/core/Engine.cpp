@@ -15,7 +15,7 @@
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/internal/HookGuard.h"
+#include "platform/engine/core/HookGuard.h"
 #include "platform/engine/internal/Lifecycle.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/store/PreferenceStore.h"
@@ -340,7 +340,7 @@ void Engine::step(float seconds) {
     runPhysics();
     runPendingStarts();
     ui_->update();
-    mainThread_->drain(log_);
+    mainThread_->drain(*this);
     runFrames();
     routines_->resumeDue();
     runDestruction();

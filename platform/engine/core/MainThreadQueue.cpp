@@ -1,8 +1,7 @@
 #include "MainThreadQueue.h"
 
-#include <exception>
-#include <string>
-
+#include "Engine.h"
+#include "HookGuard.h"
 #include "Log.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ void MainThreadQueue::post(Ref<Component> owner, Work work) {
     items_.push_back({std::move(owner), std::move(work)});
 }
 
-std::size_t MainThreadQueue::drain(Log& log) {
+std::size_t MainThreadQueue::drain(Engine& engine) {
     std::deque<Item> batch;
     {
         std::lock_guard lock(mutex_);
@@ -26,14 +25,11 @@ std::size_t MainThreadQueue::drain(Log& log) {
     for (auto& item : batch) {
         if (!item.owner) {
             ++dropped_;
-            log.warning("handed-over event dropped: the component it was for no longer exists");
+            engine.log().warning("handed-over event dropped: the component it was for no longer exists");
             continue;
         }
-        try {
-            item.work();
-        } catch (const std::exception& e) {
-            log.error(std::string("handed-over event failed: ") + e.what());
-        }
+        guardHook(
+            engine, [] { return "a handed-over event"; }, item.work);
         ++ran;
     }
     return ran;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Log;
+class Engine;
 
 // Work handed over to the main thread by other threads (an SDK's callback thread):
 // posted from any thread, run on the main thread by drain(), once each, in the order
@@ -27,8 +27,9 @@ public:
 
     void post(Ref<Component> owner, Work work);
     // Runs what was posted before the call; work posted meanwhile waits for the next drain.
-    // Returns the number of items run.
-    std::size_t drain(Log& log);
+    // Each item runs under the engine's hook guard, so one that throws, whatever it throws,
+    // is reported and the rest of the batch still runs. Returns the number of items run.
+    std::size_t drain(Engine& engine);
     // Later posts are dropped.
     void close();
 

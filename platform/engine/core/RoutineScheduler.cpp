@@ -6,7 +6,7 @@
 
 #include "Component.h"
 #include "Engine.h"
-#include "platform/engine/internal/HookGuard.h"
+#include "platform/engine/core/HookGuard.h"
 
 namespace engine {
 

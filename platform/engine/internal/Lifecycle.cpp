@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "HookGuard.h"
+#include "platform/engine/core/HookGuard.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"

@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// The one way the engine runs code it does not own (a behaviour's hook, a timed step, a
-// scene-loaded handler): what throws is reported as "WHO threw: WHAT" and the engine goes
-// on with the next one. `who` is only asked when something threw. False when it did.
+// The one way to run code one does not own (a behaviour's hook, a timed step, a
+// scene-loaded handler, work handed over from another thread): what throws is reported as
+// "WHO threw: WHAT" and the caller goes on with the next one. `who` is only asked when
+// something threw. False when it did.
 template <class Who, class Call>
 bool guardHook(Engine& engine, Who&& who, Call&& call) {
     try {

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/MainThreadQueue.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class Receiver : public engine::Behaviour {};
+
+// Whatever a handed-over event throws, the events after it in the same batch still run,
+// and the failure is logged, not lost.
+TEST_F(EngineFixture, AHandedOverEventThatThrowsAnythingLeavesTheRestOfItsBatchToRun) {
+    auto& receiver = engine().createObject("R").addComponent<Receiver>();
+    std::vector<std::string> ran;
+    auto& queue = engine().mainThread();
+    queue.post(&receiver, [&] { ran.push_back("first"); });
+    queue.post(&receiver, [] { throw std::runtime_error("bad answer"); });
+    queue.post(&receiver, [] { throw 42; });
+    queue.post(&receiver, [&] { ran.push_back("last"); });
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "last"}));
+    EXPECT_TRUE(logged("a handed-over event threw: bad answer"));
+    EXPECT_TRUE(logged("a handed-over event threw an unknown exception"));
+    EXPECT_EQ(queue.dropped(), 0u);
+    EXPECT_EQ(queue.pending(), 0u);
+}
+
+}  // namespace
