@@ -279,7 +279,9 @@ void GameManager::resumeGame() {
     if (playerController) playerController->onResume();
     Joystick->setActive(true);
     JoystickCanvas->setActive(true);
-    timer->continueTimer();
+    // A timed level's clock waits for the first move: resuming before it (an ad closed on
+    // the level's load) must not start it, or it would count up from 00:00.
+    if (!(timekeeperMode && firstTime)) timer->continueTimer();
 }
 
 void GameManager::forEachGhost(void (CopController::*action)()) {
