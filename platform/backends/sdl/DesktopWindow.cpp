@@ -212,6 +212,7 @@ void DesktopWindow::render() {
     SDL_RenderSetClipRect(renderer_, &clip);
     ui_->draw(engine_, box, engine_.ui().pressed());
     ads_->draw(box);
+    ui_->drawOverlays(engine_, box, engine_.ui().pressed());
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
