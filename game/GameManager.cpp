@@ -35,6 +35,9 @@ constexpr int kRewardMaxExclusive = 60;
 constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;
+// The desktop's keys for the pause panel: Escape (the back key) opens and closes it, P opens it.
+constexpr const char* kBackKey = "Escape";
+constexpr const char* kPauseKey = "P";
 constexpr const char* kWheelScene = "WheelFortune";
 
 }  // namespace
@@ -178,6 +181,7 @@ void GameManager::frame() {
     CoinsText->text = std::to_string(engine().prefs().getInt(PrefKeys::kCoins, 0));
     watchPlayer();
     pauseWhenLeft();
+    answerPauseKeys();
     if (firstTime && timekeeperMode && joystickMoved()) {
         firstTime = false;
         startTimeKeeper();
@@ -203,6 +207,29 @@ void GameManager::pauseWhenLeft() {
     // The joystick is up exactly while the level is being played: every pause, end card
     // and ad panel takes it down first.
     if (!pausePanel || !engine().input().lostFocus() || !Joystick->activeSelf()) return;
+    openPausePanel();
+}
+
+void GameManager::answerPauseKeys() {
+    if (!pausePanel) return;
+    const auto& input = engine().input();
+    const std::int64_t now = engine().time().frameCount;
+    // The back key also closes an in-house ad over the level: it pauses one frame later,
+    // and only if no interstitial closed just before or on it.
+    const bool backPauses = backPressedFrame_ == now - 1 && interClosedFrame_ + 1 < backPressedFrame_;
+    const bool backNow = input.keyPressed(kBackKey);
+    if (backNow) backPressedFrame_ = now;
+    if (pausePanel->activeSelf()) {
+        if (!backNow) return;
+        backPressedFrame_ = kNoFrame;
+        pausePanel->setActive(false);
+        resumeGame();
+        return;
+    }
+    if (Joystick->activeSelf() && (backPauses || input.keyPressed(kPauseKey))) openPausePanel();
+}
+
+void GameManager::openPausePanel() {
     pauseGame();
     pausePanel->setActive(true);
 }
@@ -466,6 +493,7 @@ void GameManager::interAbierto(engine::Component* /*sender*/, const Interstitial
 
 void GameManager::interCerrado(engine::Component* /*sender*/, const InterstitialEventArgs& args) {
     engine().log().debug("bbb: Inter cerrado: " + args.Red);
+    interClosedFrame_ = engine().time().frameCount;
     setHelpVideosOffered(false);
     resumeGame();
 }
