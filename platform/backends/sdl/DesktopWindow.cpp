@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -51,6 +52,16 @@ SDL_Point openingSize(SDL_FPoint reference) {
 }
 
 bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool isFullscreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || altEnter;
+}
+
+// How much of a window must show on a screen for the window to be found again there.
+constexpr int kVisibleEdge = 64;
 }  // namespace
 
 bool DesktopWindow::available() {
@@ -99,6 +110,7 @@ DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
     device_ = std::make_unique<SdlDevice>(engine.device(), engine.log(),
                                           [this] { return input_->rumble(kRumbleMilliseconds); });
     updateScreenSize();
+    rememberWindowedFrame();
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -150,6 +162,59 @@ DesktopWindow::ScreenArea DesktopWindow::windowOnScreen() const {
     return onScreen({0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
+bool DesktopWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void DesktopWindow::rememberWindowedFrame() {
+    if (isFullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement DesktopWindow::placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = isFullscreen();
+    return p;
+}
+
+bool DesktopWindow::shownOnSomeScreen(const WindowPlacement& p) const {
+    const SDL_Rect frame{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect screen;
+        SDL_Rect seen;
+        if (SDL_GetDisplayBounds(i, &screen) == 0 && SDL_IntersectRect(&frame, &screen, &seen) == SDL_TRUE &&
+            seen.w >= std::min(kVisibleEdge, p.width) && seen.h >= std::min(kVisibleEdge, p.height))
+            return true;
+    }
+    return false;
+}
+
+void DesktopWindow::place(const WindowPlacement& p) {
+    if (!shownOnSomeScreen(p)) {
+        engine_.log().warning("window: the saved frame " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                              " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                              " is on no screen; the window stays where it opened");
+    } else {
+        SDL_SetWindowSize(window_, p.width, p.height);
+        SDL_SetWindowPosition(window_, p.x, p.y);
+        rememberWindowedFrame();
+    }
+    if (p.fullscreen != isFullscreen()) toggleFullscreen();
+    updateScreenSize();
+}
+
+void DesktopWindow::toggleFullscreen() {
+    const bool goFull = !isFullscreen();
+    if (goFull) rememberWindowedFrame();
+    if (SDL_SetWindowFullscreen(window_, goFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine_.log().warning(std::string("window: fullscreen cannot be switched: ") + SDL_GetError());
+    // Not every window manager gives the old frame back by itself.
+    if (!goFull && windowed_.width > 0 && windowed_.height > 0) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    updateScreenSize();
+}
+
 void DesktopWindow::updateScreenSize() {
     const Letterbox box = playArea();
     engine_.device().screenWidth = static_cast<int>(std::lround(box.area.w));
@@ -169,6 +234,10 @@ bool DesktopWindow::pumpEvents() {
     input_->setPointerSpace(box, pixelsPerPoint.x, pixelsPerPoint.y);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (isFullscreenKey(event)) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) toggleFullscreen();
+            continue;
+        }
         if (!ads_->handle(event, box, pixelsPerPoint)) input_->handle(event);
         if (event.type == SDL_WINDOWEVENT) windowEvent(event.window.event);
     }
@@ -180,6 +249,10 @@ void DesktopWindow::windowEvent(int what) {
     switch (what) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateScreenSize();
+            rememberWindowedFrame();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            rememberWindowedFrame();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
