@@ -168,6 +168,14 @@ void DesktopWindow::rememberWindowedFrame() {
     if (isFullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    // The place is given to the window manager for the frame around the window, but read
+    // back for the window inside it: kept as the frame's, so that it does not creep.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        windowed_.x -= left;
+        windowed_.y -= top;
+    }
 }
 
 WindowPlacement DesktopWindow::placement() const {
