@@ -184,27 +184,46 @@ WindowPlacement DesktopWindow::placement() const {
     return p;
 }
 
-bool DesktopWindow::shownOnSomeScreen(const WindowPlacement& p) const {
+std::optional<SDL_Rect> DesktopWindow::screenShowing(const WindowPlacement& p) const {
     const SDL_Rect frame{p.x, p.y, p.width, p.height};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect screen;
         SDL_Rect seen;
         if (SDL_GetDisplayBounds(i, &screen) == 0 && SDL_IntersectRect(&frame, &screen, &seen) == SDL_TRUE &&
-            seen.w >= std::min(kVisibleEdge, p.width) && seen.h >= std::min(kVisibleEdge, p.height))
-            return true;
+            seen.w >= std::min(kVisibleEdge, p.width) && seen.h >= std::min(kVisibleEdge, p.height)) {
+            SDL_Rect usable;
+            return SDL_GetDisplayUsableBounds(i, &usable) == 0 ? usable : screen;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
-void DesktopWindow::place(const WindowPlacement& p) {
-    if (!shownOnSomeScreen(p)) {
+void DesktopWindow::place(const WindowPlacement& wanted) {
+    const std::optional<SDL_Rect> screen = screenShowing(wanted);
+    WindowPlacement p = wanted;
+    if (screen) {
+        // Wholly on that screen, as far as it fits: screens change between launches.
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        p.width = std::max(1, std::min(p.width, screen->w - left - right));
+        p.height = std::max(1, std::min(p.height, screen->h - top - bottom));
+        p.x = std::clamp(p.x, screen->x, std::max(screen->x, screen->x + screen->w - p.width - left - right));
+        p.y = std::clamp(p.y, screen->y, std::max(screen->y, screen->y + screen->h - p.height - top - bottom));
+    }
+    if (!screen) {
         engine_.log().warning("window: the saved frame " + std::to_string(p.width) + "x" + std::to_string(p.height) +
                               " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
                               " is on no screen; the window stays where it opened");
     } else {
         SDL_SetWindowSize(window_, p.width, p.height);
         SDL_SetWindowPosition(window_, p.x, p.y);
-        rememberWindowedFrame();
+        // Until the window manager has answered, SDL reads back the asked place as the
+        // window's own, which is not the frame's.
+        windowed_ = p;
+        windowed_.fullscreen = false;
     }
     if (p.fullscreen != isFullscreen()) toggleFullscreen();
     updateScreenSize();

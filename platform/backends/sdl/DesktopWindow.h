@@ -1,12 +1,14 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FramePacer.h"
 #include "platform/backends/window/GameWindow.h"
 
-struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -75,7 +77,8 @@ private:
     void updateScreenSize();
     void windowEvent(int what);
     void rememberWindowedFrame();
-    bool shownOnSomeScreen(const WindowPlacement& placement) const;
+    // The usable area of the screen that shows enough of that frame to find the window.
+    std::optional<SDL_Rect> screenShowing(const WindowPlacement& placement) const;
     ScreenArea onScreen(const SDL_FRect& pixels) const;
 
     engine::Engine& engine_;

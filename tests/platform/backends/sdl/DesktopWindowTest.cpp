@@ -75,6 +75,14 @@ TEST_F(DesktopWindowTest, APlacementIsTakenOnlyWhereAScreenShowsIt) {
         warned = warned || line.text.find("is on no screen; the window stays where it opened") != std::string::npos;
     EXPECT_TRUE(warned);
 
+    // Half off the screen's corner: moved wholly onto it.
+    SDL_Rect screen;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+    window().place({screen.x + screen.w - 100, screen.y + screen.h - 100, 450, 800, false});
+    pump();
+    EXPECT_EQ(window().placement(),
+              (desktop::WindowPlacement{screen.x + screen.w - 450, screen.y + screen.h - 800, 450, 800, false}));
+
     window().place({37, 41, 450, 800, true});
     pump();
     EXPECT_TRUE(window().isFullscreen());
