@@ -495,6 +495,9 @@ void GameManager::interCerrado(engine::Component* /*sender*/, const Interstitial
     engine().log().debug("bbb: Inter cerrado: " + args.Red);
     interClosedFrame_ = engine().time().frameCount;
     setHelpVideosOffered(false);
+    // A level paused behind its panel while the ad showed (the window was left, or P)
+    // waits there for the player.
+    if (pausePanel && pausePanel->activeSelf()) return;
     resumeGame();
 }
 

@@ -226,6 +226,15 @@ TEST_F(NewGameSceneTest, PauseKeysOpenAndCloseThePausePanel) {
     EXPECT_FALSE(shown("Canvas/PausePanel"));
     EXPECT_FALSE(paused());
 
+    // Paused under an in-house ad: closing the ad leaves the level behind its panel.
+    press("P");
+    gm().interCerrado(nullptr, InterstitialEventArgs{});
+    frames(1);
+    EXPECT_TRUE(shown("Canvas/PausePanel"));
+    EXPECT_TRUE(paused());
+    press("Escape");
+    EXPECT_FALSE(paused());
+
     // Not over an end card: the joystick is down there, so nothing is paused twice.
     gm().pauseGame();
     engine_->find("Canvas/LevelFailedMenu")->setActive(true);
