@@ -5,6 +5,7 @@
 #include "app/ScriptDriver.h"
 #include "app/StopSignal.h"
 #include "app/WindowPlay.h"
+#include "platform/backends/window/WindowPlacement.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/store/FileLock.h"
 #include "platform/engine/store/PreferenceStore.h"
@@ -55,11 +56,14 @@ bool lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::s
     return true;
 }
 
-int play(GameSession& session, const CommandLine& options, std::ostream& out, std::ostream& err) {
+int play(GameSession& session, const CommandLine& options, const std::filesystem::path& prefsFile, std::ostream& out,
+         std::ostream& err) {
     if (options.headless) return ScriptDriver(session, out, err).runFile(options.script);
     std::unique_ptr<WindowPlay> window;
     try {
-        window = std::make_unique<WindowPlay>(session);
+        // The window's place is kept beside the progress; a store in memory keeps none.
+        const auto placement = prefsFile.empty() ? prefsFile : desktop::WindowPlacement::fileBeside(prefsFile);
+        window = std::make_unique<WindowPlay>(session, placement);
     } catch (const std::runtime_error& e) {
         return refuse(err, e.what());
     }
@@ -119,7 +123,7 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     }
     GameSession session(config, std::move(settings));
     if (const auto& refusal = session.engine().prefs().refusal(); !refusal.empty()) return refuse(err, refusal);
-    const int code = play(session, *options, out, err);
+    const int code = play(session, *options, config.prefsFile, out, err);
     session.end();
     return code;
 }

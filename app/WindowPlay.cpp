@@ -35,15 +35,31 @@ bool WindowPlay::available() {
     return available(why);
 }
 
-WindowPlay::WindowPlay(GameSession& session) : session_(session), window_(openWindow(session.engine())) {
+WindowPlay::WindowPlay(GameSession& session, std::filesystem::path placementFile)
+    : session_(session), placementFile_(std::move(placementFile)), window_(openWindow(session.engine())) {
+    restorePlacement();
     openWebViews();
 }
 
 WindowPlay::~WindowPlay() {
+    savePlacement();
     session_.afterFrame = nullptr;
     session_.screenshot = nullptr;
     web::WebViews::of(session_.engine()).setHost(nullptr);
     webViews_.reset();
+}
+
+void WindowPlay::restorePlacement() {
+    if (placementFile_.empty()) return;
+    if (const auto saved = desktop::WindowPlacement::load(placementFile_, session_.engine().log()))
+        window_->place(*saved);
+}
+
+void WindowPlay::savePlacement() {
+    if (placementFile_.empty()) return;
+    std::string error;
+    if (!window_->placement().save(placementFile_, error))
+        session_.engine().log().warning("window: its place is not kept: " + error);
 }
 
 void WindowPlay::openWebViews() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ public:
     static bool available(std::string& why);
     static bool available();
 
-    // Throws std::runtime_error with the reason when no window opens.
-    explicit WindowPlay(GameSession& session);
+    // Throws std::runtime_error with the reason when no window opens. With a placement
+    // file the window opens where it was left, and is saved there when it closes.
+    explicit WindowPlay(GameSession& session, std::filesystem::path placementFile = {});
     WindowPlay(const WindowPlay&) = delete;
     WindowPlay& operator=(const WindowPlay&) = delete;
     ~WindowPlay();
@@ -38,9 +40,12 @@ public:
 
 private:
     void openWebViews();
+    void restorePlacement();
+    void savePlacement();
     bool screenshot(const std::string& file);
 
     GameSession& session_;
+    std::filesystem::path placementFile_;
     std::unique_ptr<desktop::GameWindow> window_;
     // Pages over the window; without GTK they stay headless.
     std::unique_ptr<desktop::DesktopPages> webViews_;

@@ -12,6 +12,7 @@ constexpr engine::Color kRestColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 void toastMessage::describe(engine::TypeBuilder<toastMessage>& t) {
     t.field("txt", &toastMessage::txt)
+        .field("plate", &toastMessage::plate)
         .entry("showToast", static_cast<void (toastMessage::*)(const std::string&)>(&toastMessage::showToast));
 }
 
@@ -20,7 +21,16 @@ void toastMessage::showToast(const std::string& s) { showToast(s, kDefaultHoldSe
 void toastMessage::showToast(const std::string& text, int duration) { startRoutine(Show(text, duration)); }
 
 void toastMessage::setAlpha(float alpha) {
-    txt->color = engine::Color{0.0f, 0.0f, 0.0f, std::clamp(alpha, 0.0f, 1.0f)};
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    txt->color = engine::Color{0.0f, 0.0f, 0.0f, a};
+    if (plate) {
+        if (!plateAlpha_) plateAlpha_ = plate->color.a;
+        plate->color.a = a * *plateAlpha_;
+    }
+}
+
+void toastMessage::showPlate(bool shown) {
+    if (plate) plate->setEnabled(shown);
 }
 
 engine::Routine toastMessage::Show(std::string text, int holdSeconds) {
@@ -28,6 +38,7 @@ engine::Routine toastMessage::Show(std::string text, int holdSeconds) {
     // colour and the first to end switches it off.
     txt->text = std::move(text);
     txt->setEnabled(true);
+    showPlate(true);
     for (float e = 0.0f; e < kFadeSeconds;) {
         e += engine().time().deltaTime;
         setAlpha(e / kFadeSeconds);
@@ -43,5 +54,6 @@ engine::Routine toastMessage::Show(std::string text, int holdSeconds) {
         co_await engine::nextFrame();
     }
     txt->setEnabled(false);
+    showPlate(false);
     txt->color = kRestColor;
 }

@@ -33,6 +33,9 @@ constexpr float kTimeLevelSeconds = 25.0f;
 constexpr int kHighestMultiplier = 3;
 constexpr double kCompletedDelay = 2.0;
 constexpr double kFailedDelay = 2.5;
+// The desktop's keys for the pause panel: Escape (the back key) opens and closes it, P opens it.
+constexpr const char* kBackKey = "Escape";
+constexpr const char* kPauseKey = "P";
 constexpr const char* kWheelScene = "WheelFortune";
 
 }  // namespace
@@ -176,6 +179,7 @@ void GameManager::frame() {
     CoinsText->text = std::to_string(engine().prefs().getInt(PrefKeys::kCoins, 0));
     watchPlayer();
     pauseWhenLeft();
+    answerPauseKeys();
     if (firstTime && timekeeperMode && joystickMoved()) {
         firstTime = false;
         startTimeKeeper();
@@ -201,6 +205,29 @@ void GameManager::pauseWhenLeft() {
     // The joystick is up exactly while the level is being played: every pause, end card
     // and ad panel takes it down first.
     if (!pausePanel || !engine().input().lostFocus() || !Joystick->activeSelf()) return;
+    openPausePanel();
+}
+
+void GameManager::answerPauseKeys() {
+    if (!pausePanel) return;
+    const auto& input = engine().input();
+    const std::int64_t now = engine().time().frameCount;
+    // The back key also closes an in-house ad over the level: it pauses one frame later,
+    // and only if no interstitial closed just before or on it.
+    const bool backPauses = backPressedFrame_ == now - 1 && interClosedFrame_ + 1 < backPressedFrame_;
+    const bool backNow = input.keyPressed(kBackKey);
+    if (backNow) backPressedFrame_ = now;
+    if (pausePanel->activeSelf()) {
+        if (!backNow) return;
+        backPressedFrame_ = kNoFrame;
+        pausePanel->setActive(false);
+        resumeGame();
+        return;
+    }
+    if (Joystick->activeSelf() && (backPauses || input.keyPressed(kPauseKey))) openPausePanel();
+}
+
+void GameManager::openPausePanel() {
     pauseGame();
     pausePanel->setActive(true);
 }
@@ -277,7 +304,9 @@ void GameManager::resumeGame() {
     if (playerController) playerController->onResume();
     Joystick->setActive(true);
     JoystickCanvas->setActive(true);
-    timer->continueTimer();
+    // A timed level's clock waits for the first move: resuming before it (an ad closed on
+    // the level's load) must not start it, or it would count up from 00:00.
+    if (!(timekeeperMode && firstTime)) timer->continueTimer();
 }
 
 void GameManager::forEachGhost(void (CopController::*action)()) {
@@ -462,7 +491,11 @@ void GameManager::interAbierto(engine::Component* /*sender*/, const Interstitial
 
 void GameManager::interCerrado(engine::Component* /*sender*/, const InterstitialEventArgs& args) {
     engine().log().debug("bbb: Inter cerrado: " + args.Red);
+    interClosedFrame_ = engine().time().frameCount;
     setHelpVideosOffered(false);
+    // A level paused behind its panel while the ad showed (the window was left, or P)
+    // waits there for the player.
+    if (pausePanel && pausePanel->activeSelf()) return;
     resumeGame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/Action_Type.h"
@@ -53,7 +54,8 @@ public:
     engine::Ref<engine::Text> RewaredText;
     // The failed card's line that tells the child what ended the level.
     engine::Ref<engine::Text> failCauseText;
-    // The pause panel, opened by itself when the window loses the player's attention.
+    // The pause panel, opened by itself when the window loses the player's attention, and
+    // by the desktop's Escape and P keys.
     engine::Ref<engine::GameObject> pausePanel;
     bool showads = true;
     int rewaredIndex = 0;
@@ -127,6 +129,8 @@ private:
 
     void watchPlayer();
     void pauseWhenLeft();
+    void answerPauseKeys();
+    void openPausePanel();
     bool joystickMoved();
     void MultiplyReward();
     void grantHelp(const char* countKey, void (*report)(int level));
@@ -142,6 +146,10 @@ private:
     void setFlag(const char* key, int value);
     void addToSaved(const char* key, long long amount);
     int levelNumber() const { return indexLevel + 1; }
+
+    static constexpr std::int64_t kNoFrame = -2;
+    std::int64_t backPressedFrame_ = kNoFrame;
+    std::int64_t interClosedFrame_ = kNoFrame;
 
     engine::Ref<controls::Joystick> movement_;
     // Once the level is left (next level, retry, skip reward), a second such move in the same

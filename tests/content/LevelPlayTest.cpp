@@ -19,7 +19,9 @@
 #include "platform/engine/data/FieldCodec.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/physics/CircleCollider.h"
+#include "platform/engine/render/ShapeRenderer.h"
 #include "platform/engine/store/PreferenceStore.h"
+#include "progress/ClothesManager.h"
 #include "progress/PrefKeys.h"
 #include "tests/content/ContentEngine.h"
 #include "tools/LevelMap.h"
@@ -60,6 +62,8 @@ constexpr float kNear = 0.1f;
 constexpr float kTimedWalkLimit = 15.0f;
 // Room left around a standing ghost's radar for a steering hand that is not exact.
 constexpr float kRadarMargin = 0.3f;
+// The costume every level's character is started in: the cat, whose hat and tail show.
+constexpr int kWornCostume = 5;
 
 std::string at(Vec3 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.z) + ")"; }
 
@@ -74,6 +78,7 @@ protected:
         map_ = LevelMap::fromGrid(grid_, [this](const std::string& t) { return game->content().templ(t).root(); });
         game->createObject("Movement").addComponent<controls::Joystick>();
         if (GetParam().type == LEVEL_TYPE::DARK) game->prefs().setInt(PrefKeys::kLightsOff, 1);
+        game->prefs().setInt(PrefKeys::kCostume, kWornCostume);
         const engine::Template& level = game->content().templ(GetParam().name);
         game->instantiate(level);
         game.frames(2);  // the starts, and a first physics step
@@ -204,6 +209,17 @@ TEST_P(LevelPlayTest, TheCharacterCarriesTheLightsOfTheLevelsType) {
     EXPECT_EQ(player_->FlashLights->activeSelf(), GetParam().type == LEVEL_TYPE::DARK);
     EXPECT_FALSE(player_->Lantern->activeSelf());
     EXPECT_FALSE(player_->BigLight->activeSelf());
+}
+
+// The costume chosen in the album is worn on every level, force-driven riders included.
+TEST_P(LevelPlayTest, TheCharacterWearsTheChosenCostume) {
+    const auto* clothes = player_->gameObject().getComponent<ClothesManager>();
+    ASSERT_NE(clothes, nullptr) << "the character cannot be dressed";
+    const auto* look = player_->gameObject().getComponent<engine::ShapeRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->sprite.path, "costumes/look_cat");
+    EXPECT_TRUE(clothes->catHat && clothes->catHat->activeSelf());
+    EXPECT_TRUE(clothes->tail && clothes->tail->activeSelf());
 }
 
 // A patrol walks open floor, never through a wall or a set of bars, and never comes near

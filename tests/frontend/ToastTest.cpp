@@ -2,6 +2,7 @@
 
 #include "FrontendFixture.h"
 #include "frontend/toastMessage.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
 namespace {
@@ -63,6 +64,24 @@ TEST_F(ToastTest, ASecondToastTakesTheLabelAndTheFirstToEndSwitchesItOff) {
     EXPECT_EQ(label_->text, "second");
     EXPECT_NEAR(1.0 + visibleFor(), 3.0, 0.05);
     EXPECT_EQ(label_->text, "second");
+}
+
+TEST_F(ToastTest, ThePlateFadesWithTheLabelAndKeepsItsOwnOpacity) {
+    auto& plate = engine().createObject("Plate", &toast_->gameObject()).addComponent<engine::Image>();
+    plate.color = {1.0f, 0.9f, 0.8f, 0.8f};
+    plate.setEnabled(false);
+    toast_->plate = &plate;
+    toast_->showToast("Link copied");
+    EXPECT_TRUE(plate.isEnabled());
+    seconds(0.25);
+    EXPECT_NEAR(plate.color.a, 0.4f, 0.06f);
+    seconds(1.0);
+    EXPECT_EQ(plate.color, (engine::Color{1.0f, 0.9f, 0.8f, 0.8f}));
+    visibleFor();
+    EXPECT_FALSE(plate.isEnabled());
+    toast_->showToast("again");
+    seconds(1.0);
+    EXPECT_NEAR(plate.color.a, 0.8f, 1e-5f) << "the faded opacity is not taken for the authored one";
 }
 
 }  // namespace

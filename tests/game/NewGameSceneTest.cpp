@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/mediation/InterstitialEventArgs.h"
 #include "app/SystemTypes.h"
 #include "game/ButtonAction.h"
 #include "game/GameManager.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/data/ContentLibrary.h"
 #include "platform/engine/data/Template.h"
 #include "platform/engine/device/Device.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -192,6 +194,52 @@ TEST_F(NewGameSceneTest, PausePanelPausesAndResumes) {
     EXPECT_FALSE(shown("Canvas/PausePanel"));
     EXPECT_TRUE(shown("JoystickCanvas/Movement"));
     EXPECT_TRUE(PlayerController::canMove);
+}
+
+// The desktop's keys: P or Escape pause the level (Escape a frame later, so that it can
+// close an in-house ad first), Escape on the pause panel resumes; an Escape that closed an
+// interstitial leaves the level playing.
+TEST_F(NewGameSceneTest, PauseKeysOpenAndCloseThePausePanel) {
+    load(0);
+    const auto press = [&](const char* key) {
+        engine_->input().keyDown(key);
+        frames(1);
+        engine_->input().keyUp(key);
+        frames(1);
+    };
+    for (const char* key : {"P", "Escape"}) {
+        SCOPED_TRACE(key);
+        press(key);
+        EXPECT_TRUE(shown("Canvas/PausePanel"));
+        EXPECT_TRUE(paused());
+        press("P");  // P does not resume
+        EXPECT_TRUE(shown("Canvas/PausePanel"));
+        press("Escape");
+        EXPECT_FALSE(shown("Canvas/PausePanel"));
+        EXPECT_FALSE(paused());
+        frames(3);
+        EXPECT_FALSE(shown("Canvas/PausePanel"));
+    }
+
+    gm().interCerrado(nullptr, InterstitialEventArgs{});
+    press("Escape");
+    EXPECT_FALSE(shown("Canvas/PausePanel"));
+    EXPECT_FALSE(paused());
+
+    // Paused under an in-house ad: closing the ad leaves the level behind its panel.
+    press("P");
+    gm().interCerrado(nullptr, InterstitialEventArgs{});
+    frames(1);
+    EXPECT_TRUE(shown("Canvas/PausePanel"));
+    EXPECT_TRUE(paused());
+    press("Escape");
+    EXPECT_FALSE(paused());
+
+    // Not over an end card: the joystick is down there, so nothing is paused twice.
+    gm().pauseGame();
+    engine_->find("Canvas/LevelFailedMenu")->setActive(true);
+    press("P");
+    EXPECT_FALSE(shown("Canvas/PausePanel"));
 }
 
 // A dark level: the lantern button spends one help and the character lights its lantern;

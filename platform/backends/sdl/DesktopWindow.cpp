@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -51,6 +52,16 @@ SDL_Point openingSize(SDL_FPoint reference) {
 }
 
 bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool isFullscreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDLK_F11 || altEnter;
+}
+
+// How much of a window must show on a screen for the window to be found again there.
+constexpr int kVisibleEdge = 64;
 }  // namespace
 
 bool DesktopWindow::available() {
@@ -99,6 +110,7 @@ DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
     device_ = std::make_unique<SdlDevice>(engine.device(), engine.log(),
                                           [this] { return input_->rumble(kRumbleMilliseconds); });
     updateScreenSize();
+    rememberWindowedFrame();
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -150,6 +162,86 @@ DesktopWindow::ScreenArea DesktopWindow::windowOnScreen() const {
     return onScreen({0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
+bool DesktopWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void DesktopWindow::rememberWindowedFrame() {
+    if (isFullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    // The place is given to the window manager for the frame around the window, but read
+    // back for the window inside it: kept as the frame's, so that it does not creep.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        windowed_.x -= left;
+        windowed_.y -= top;
+    }
+}
+
+WindowPlacement DesktopWindow::placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = isFullscreen();
+    return p;
+}
+
+std::optional<SDL_Rect> DesktopWindow::screenShowing(const WindowPlacement& p) const {
+    const SDL_Rect frame{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect screen;
+        SDL_Rect seen;
+        if (SDL_GetDisplayBounds(i, &screen) == 0 && SDL_IntersectRect(&frame, &screen, &seen) == SDL_TRUE &&
+            seen.w >= std::min(kVisibleEdge, p.width) && seen.h >= std::min(kVisibleEdge, p.height)) {
+            SDL_Rect usable;
+            return SDL_GetDisplayUsableBounds(i, &usable) == 0 ? usable : screen;
+        }
+    }
+    return std::nullopt;
+}
+
+void DesktopWindow::place(const WindowPlacement& wanted) {
+    const std::optional<SDL_Rect> screen = screenShowing(wanted);
+    WindowPlacement p = wanted;
+    if (screen) {
+        // Wholly on that screen, as far as it fits: screens change between launches.
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        p.width = std::max(1, std::min(p.width, screen->w - left - right));
+        p.height = std::max(1, std::min(p.height, screen->h - top - bottom));
+        p.x = std::clamp(p.x, screen->x, std::max(screen->x, screen->x + screen->w - p.width - left - right));
+        p.y = std::clamp(p.y, screen->y, std::max(screen->y, screen->y + screen->h - p.height - top - bottom));
+    }
+    if (!screen) {
+        engine_.log().warning("window: the saved frame " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                              " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                              " is on no screen; the window stays where it opened");
+    } else {
+        SDL_SetWindowSize(window_, p.width, p.height);
+        SDL_SetWindowPosition(window_, p.x, p.y);
+        // Until the window manager has answered, SDL reads back the asked place as the
+        // window's own, which is not the frame's.
+        windowed_ = p;
+        windowed_.fullscreen = false;
+    }
+    if (p.fullscreen != isFullscreen()) toggleFullscreen();
+    updateScreenSize();
+}
+
+void DesktopWindow::toggleFullscreen() {
+    const bool goFull = !isFullscreen();
+    if (goFull) rememberWindowedFrame();
+    if (SDL_SetWindowFullscreen(window_, goFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine_.log().warning(std::string("window: fullscreen cannot be switched: ") + SDL_GetError());
+    // Not every window manager gives the old frame back by itself.
+    if (!goFull && windowed_.width > 0 && windowed_.height > 0) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    updateScreenSize();
+}
+
 void DesktopWindow::updateScreenSize() {
     const Letterbox box = playArea();
     engine_.device().screenWidth = static_cast<int>(std::lround(box.area.w));
@@ -169,6 +261,10 @@ bool DesktopWindow::pumpEvents() {
     input_->setPointerSpace(box, pixelsPerPoint.x, pixelsPerPoint.y);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (isFullscreenKey(event)) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) toggleFullscreen();
+            continue;
+        }
         if (!ads_->handle(event, box, pixelsPerPoint)) input_->handle(event);
         if (event.type == SDL_WINDOWEVENT) windowEvent(event.window.event);
     }
@@ -180,6 +276,10 @@ void DesktopWindow::windowEvent(int what) {
     switch (what) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateScreenSize();
+            rememberWindowedFrame();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            rememberWindowedFrame();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -212,6 +312,7 @@ void DesktopWindow::render() {
     SDL_RenderSetClipRect(renderer_, &clip);
     ui_->draw(engine_, box, engine_.ui().pressed());
     ads_->draw(box);
+    ui_->drawOverlays(engine_, box, engine_.ui().pressed());
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

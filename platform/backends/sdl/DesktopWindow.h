@@ -1,12 +1,14 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FramePacer.h"
 #include "platform/backends/window/GameWindow.h"
 
-struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -33,6 +35,7 @@ struct Letterbox;
 // through SDL_mixer, hooks the device services and paces frames at the rate the game
 // requested. Portrait like the phone the game was made for: the window opens at the
 // canvas's aspect, and when resized the play area keeps that aspect with bars beside it.
+// F11 and Alt+Enter switch between the window and the whole screen; they do not reach the game.
 class DesktopWindow : public GameWindow {
 public:
     static constexpr int kDefaultHeight = 720;
@@ -60,6 +63,11 @@ public:
     Letterbox playArea() const;
     ScreenArea playAreaOnScreen() const override;
     ScreenArea windowOnScreen() const override;
+    WindowPlacement placement() const override;
+    void place(const WindowPlacement& placement) override;
+    bool isFullscreen() const;
+    // F11 and Alt+Enter: the whole screen, or back to the window it was.
+    void toggleFullscreen();
     SdlDevice& deviceServices() { return *device_; }
 
 private:
@@ -68,6 +76,9 @@ private:
     void render();
     void updateScreenSize();
     void windowEvent(int what);
+    void rememberWindowedFrame();
+    // The usable area of the screen that shows enough of that frame to find the window.
+    std::optional<SDL_Rect> screenShowing(const WindowPlacement& placement) const;
     ScreenArea onScreen(const SDL_FRect& pixels) const;
 
     engine::Engine& engine_;
@@ -84,6 +95,8 @@ private:
     std::unique_ptr<SdlDevice> device_;
     FramePacer pacer_;
     bool suspended_ = false;
+    // The last frame the window had while not filling the screen, in screen points.
+    WindowPlacement windowed_;
 };
 
 }  // namespace desktop

@@ -77,14 +77,25 @@ bool UiRenderer::hasImageVisual(const engine::Button& button) {
 }
 
 void UiRenderer::draw(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed) {
+    drawLayers(engine, pointerSpace, pressed, false);
+    for (const auto* joystick : engine.findObjectsOfType<controls::Joystick>())
+        if (joystick->dragging()) drawJoystick(*joystick, pointerSpace);
+}
+
+void UiRenderer::drawOverlays(const engine::Engine& engine, const Letterbox& pointerSpace,
+                              const engine::Button* pressed) {
+    drawLayers(engine, pointerSpace, pressed, true);
+}
+
+void UiRenderer::drawLayers(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed,
+                            bool overlays) {
     SDL_SetRenderDrawBlendMode(painter_.renderer(), SDL_BLENDMODE_BLEND);
     for (const auto& layer : engine.ui().layers()) {
+        if (layer.canvas->overlay != overlays) continue;
         const Letterbox box = pointerSpace.inner(static_cast<float>(layer.canvas->referenceWidth),
                                                  static_cast<float>(layer.canvas->referenceHeight));
         for (const auto* element : layer.elements) drawElement(*element, box, pressed);
     }
-    for (const auto* joystick : engine.findObjectsOfType<controls::Joystick>())
-        if (joystick->dragging()) drawJoystick(*joystick, pointerSpace);
 }
 
 void UiRenderer::drawElement(const engine::UiElement& element, const Letterbox& box, const engine::Button* pressed) {

@@ -34,8 +34,10 @@ public:
     UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
 
     // `pointerSpace`: the canvas space that pointer input is given in; `pressed`: the
-    // button the pointer is holding down, if any.
+    // button the pointer is holding down, if any. The overlay canvases are left for
+    // drawOverlays(), after whatever the window draws over the game.
     void draw(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed);
+    void drawOverlays(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed);
 
     // The canvas whose reference resolution lays out the window: the first shown one of
     // the lowest sort order; nullptr when the scene has none.
@@ -51,6 +53,8 @@ private:
     static Look lookOf(const engine::UiElement& element, const engine::Button* pressed);
     static bool hasImageVisual(const engine::Button& button);
 
+    void drawLayers(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed,
+                    bool overlays);
     void drawElement(const engine::UiElement& element, const Letterbox& box, const engine::Button* pressed);
     void drawImage(const engine::Image& image, const Letterbox& box, Look look);
     void drawColourPanel(const engine::Image& image, const SDL_FRect& rect, const Letterbox& box, SDL_Color color,

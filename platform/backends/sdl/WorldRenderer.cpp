@@ -131,7 +131,8 @@ void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SD
     SDL_Renderer* r = painter_.renderer();
     const Scene scene = collect(engine);
     const SDL_FRect shaken{area.x + shake.x, area.y + shake.y, area.w, area.h};
-    const WorldView view = WorldView::frame(scene.camera, scene.bounds, shaken);
+    const WorldView::Cover cover = scene.camera != nullptr ? WorldView::coverOf(*scene.camera) : WorldView::Cover{};
+    const WorldView view = WorldView::frame(scene.camera, scene.bounds, shaken, cover);
 
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
                         static_cast<int>(std::ceil(area.h))};

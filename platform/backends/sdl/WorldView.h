@@ -22,10 +22,20 @@ public:
         void add(float x, float z);
     };
 
+    // Shares of the screen's height that the camera's shown hud objects cover, from the
+    // top and from the bottom.
+    struct Cover {
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+
     static constexpr float kDefaultViewHeight = 20.0f;
     static constexpr float kDefaultMargin = 1.0f;
 
     static WorldView frame(const engine::Camera* camera, const Bounds& content, const SDL_FRect& area);
+    static WorldView frame(const engine::Camera* camera, const Bounds& content, const SDL_FRect& area, Cover cover);
+    // What the camera's hud objects cover now.
+    static Cover coverOf(const engine::Camera& camera);
     // A view of `viewHeight` world units, top to bottom, centred on (x, z).
     static WorldView centred(float x, float z, float viewHeight, const SDL_FRect& area);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "WindowPlacement.h"
+
 namespace desktop {
 
 // The game's desktop window as the program sees it. The window and everything it draws
@@ -40,6 +42,12 @@ public:
     // The play area: where the canvas and the floor are drawn.
     virtual ScreenArea playAreaOnScreen() const = 0;
     virtual ScreenArea windowOnScreen() const = 0;
+
+    // The window's frame as it would be saved: when it fills the screen, the windowed frame
+    // it goes back to.
+    virtual WindowPlacement placement() const = 0;
+    // Puts the window there; a frame that no screen shows is not taken (with a log line).
+    virtual void place(const WindowPlacement& placement) = 0;
 
 protected:
     GameWindow() = default;

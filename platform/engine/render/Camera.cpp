@@ -10,6 +10,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("margin", &Camera::margin)
         .field("hudTop", &Camera::hudTop)
         .field("hudBottom", &Camera::hudBottom)
+        .field("hud", &Camera::hud)
         .field("background", &Camera::background);
 }
 

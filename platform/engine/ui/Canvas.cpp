@@ -7,7 +7,8 @@ namespace engine {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceWidth", &Canvas::referenceWidth)
         .field("referenceHeight", &Canvas::referenceHeight)
-        .field("sortOrder", &Canvas::sortOrder);
+        .field("sortOrder", &Canvas::sortOrder)
+        .field("overlay", &Canvas::overlay);
 }
 
 }  // namespace engine

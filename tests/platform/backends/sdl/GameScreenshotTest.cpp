@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Screenshot.h"
 #include "app/GameSession.h"
@@ -158,6 +160,69 @@ TEST_F(GameScreenshotTest, CompletedScreenCoversTheLevel) {
     const auto colour = rgb(image->color);
     EXPECT_GT(shot->share(middle, [&](Screenshot::Rgba c) { return Screenshot::near(c, colour, 24); }), 0.2);
 }
+
+// The camera frames each maze as large as the play area allows, clear of the top bar, the
+// clock and the help buttons: a tall maze fills the height between them, a wide one the
+// width. Dark levels are framed as the others (their lights are put on to see the walls).
+struct FramingCase {
+    const char* name;
+    int level;
+    friend void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MazeFramingTest : public GameScreenshotTest, public ::testing::WithParamInterface<FramingCase> {
+protected:
+    // The canvas rows the shown images below an object cover, as [top, bottom].
+    static void rowsOf(const engine::GameObject& o, float& top, float& bottom) {
+        if (const auto* image = o.getComponent<engine::Image>(); image != nullptr && image->isEnabled()) {
+            top = std::min(top, image->rect().top);
+            bottom = std::max(bottom, image->rect().bottom);
+        }
+        for (const auto& child : o.children())
+            if (child->activeSelf()) rowsOf(*child, top, bottom);
+    }
+    // Where the HUD leaves the maze room, in canvas rows: below the top bar and the clock,
+    // above the help buttons.
+    std::pair<float, float> freeRows() {
+        float top = 0.0f;
+        float bottom = 1280.0f;
+        for (const char* path : {"Canvas/TopBar", "Canvas/Timer", "Canvas/Helps"}) {
+            const engine::GameObject* o = engine().find(path);
+            if (o == nullptr || !o->activeInHierarchy()) continue;
+            float from = 1e9f;
+            float to = -1e9f;
+            rowsOf(*o, from, to);
+            if (from > to) continue;
+            if (from + to < 1280.0f)
+                top = std::max(top, to);
+            else
+                bottom = std::min(bottom, from);
+        }
+        return {top, bottom};
+    }
+};
+
+TEST_P(MazeFramingTest, TheMazeFillsThePlayAreaClearOfTheHud) {
+    auto shot = play("pref set level " + std::to_string(GetParam().level) +
+                     "\nstart\nseconds 0.5\nload NewGame\nframes 10\ncall Lights GameObject.SetActive true\nframes 1");
+    const auto walls = shot->boundsOf({0x5c, 0x6b, 0xc0, 255}, 10);
+    ASSERT_TRUE(walls.has_value()) << "no wall seen";
+    // The window opens at the canvas's aspect: the picture is the play area.
+    const float scale = static_cast<float>(shot->height()) / 1280.0f;
+    const auto [top, bottom] = freeRows();
+    EXPECT_GE(walls->y, static_cast<int>(top * scale) - 1) << "under the top bar or the clock";
+    EXPECT_LE(walls->y + walls->h, static_cast<int>(bottom * scale) + 1) << "under the help buttons";
+    const double width = static_cast<double>(walls->w) / shot->width();
+    const double height = static_cast<double>(walls->h) / ((bottom - top) * scale);
+    EXPECT_GT(std::max(width, height), 0.88)
+        << "the maze uses " << walls->w << " of " << shot->width() << " px of width and " << walls->h << " of "
+        << (bottom - top) * scale << " px of height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MazeFramingTest,
+                         ::testing::Values(FramingCase{"First", 0}, FramingCase{"Timed", 9},
+                                           FramingCase{"ForceDriven", 12}, FramingCase{"DarkFinale", 39}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Every level panel has a way home, through the navigator's history; from the completed
 // card it pays the level first, as the next-level control does.

@@ -79,6 +79,20 @@ public:
         return SDL_FPoint{static_cast<float>(sx / n), static_cast<float>(sy / n)};
     }
 
+    // The smallest rectangle holding every pixel close to a colour, if any is.
+    std::optional<SDL_Rect> boundsOf(Rgba want, int tolerance) const {
+        int left = surface_->w, top = surface_->h, right = -1, bottom = -1;
+        forEach({0, 0, surface_->w, surface_->h}, 1, [&](int x, int y, Rgba p) {
+            if (!near(p, want, tolerance)) return;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        });
+        if (right < 0) return std::nullopt;
+        return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    }
+
 private:
     template <class F>
     void forEach(SDL_Rect r, int step, F f) const {

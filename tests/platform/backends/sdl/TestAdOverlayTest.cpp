@@ -4,6 +4,8 @@
 
 #include "WindowFixture.h"
 #include "platform/backends/sdl/TestAdOverlay.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/sdk/Sandbox.h"
 #include "platform/sdk/TestAdScreen.h"
 
@@ -104,6 +106,26 @@ TEST_F(TestAdOverlayTest, BannersStackAlongTheBottom) {
     screen().hideBanner(admob);
     shoot();
     EXPECT_FALSE(near(pixel(adPixel(200, edge - TestAdOverlay::kBannerHeight)), 250, 250, 250));
+}
+
+// A toast's canvas is an overlay: drawn over the banner, where a plain canvas is covered.
+TEST_F(TestAdOverlayTest, AnOverlayCanvasDrawsOverTheTestAds) {
+    auto& ui = canvas();
+    const float y = TestAdOverlay::kHeight - TestAdOverlay::kBannerHeight / 2.0f;
+    const auto panel = [&](engine::GameObject* parent, const char* name, float x, engine::Color color) {
+        auto& image = at(parent, name, x, y, 0).addComponent<engine::Image>();
+        image.width = 200;
+        image.height = 100;
+        image.color = color;
+    };
+    panel(&ui, "Under", 150, {1, 0, 0, 1});
+    auto& toast = at(nullptr, "Toast", 0, 0, 0);
+    toast.addComponent<engine::Canvas>().overlay = true;
+    panel(&toast, "Plate", 930, {0, 0, 1, 1});
+    screen().showBanner("AdMob", "banner-unit");
+    shoot();
+    EXPECT_TRUE(near(pixel(adPixel(150, y)), 250, 250, 250)) << "a plain canvas is under the banner";
+    EXPECT_TRUE(near(pixel(adPixel(930, y)), 0, 0, 255)) << "the overlay is over it";
 }
 
 }  // namespace
