@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine/core/HookGuard.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/HookGuard.h"
 #include "platform/engine/core/RoutineScheduler.h"
 
 namespace engine {
