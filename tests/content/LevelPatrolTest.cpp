@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ TEST_P(LevelPatrolTest, MostStartTimesWinWithTheGhostsMoving) {
         run.avoidPatrols();
         const auto route = run.map().route();
         ASSERT_FALSE(route.empty());
-        run.frames(static_cast<int>(i * kStartStep * 60.0f + 0.5f));
+        run.frames(static_cast<int>(std::lround(i * kStartStep * 60.0f)));
         const LevelRun::Walk walk = run.walk(route, kChildPush);
         const bool inTime = GetParam().type != LEVEL_TYPE::TIME || walk.seconds < kTimedLevelSeconds;
         const bool win = walk.won && inTime;
