@@ -10,6 +10,7 @@
 #include "game/Door2.h"
 #include "game/GameManager.h"
 #include "game/GhostInteraction.h"
+#include "game/GhostLook.h"
 #include "game/Hideable.h"
 #include "game/KidController.h"
 #include "game/Laser.h"
@@ -31,6 +32,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<CopController>("CopController");
     registry.add<RadarInteractionController>("RadarInteractionController");
     registry.add<GhostInteraction>("GhostInteraction");
+    registry.add<GhostLook>("GhostLook");
     registry.add<Hideable>("Hideable");
     registry.add<Door2>("Door2");
     registry.add<Laser>("Laser");

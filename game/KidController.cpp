@@ -58,9 +58,12 @@ void KidController::physicsStep() {
     if (facing.x != 0.0f || facing.z != 0.0f) transform().setRotation(engine::Quat::lookRotation(facing));
     const controls::Joystick* stick = joystick();
     const float push = stick != nullptr ? stick->pushDistance() : 0.0f;
-    myRigidbody->addForce(transform().forward() *
-                          (push * kForceScale * accelerationSpeed * engine().time().stepDelta()));
-    if (myRigidbody->speed() > maxSpeed) myRigidbody->setVelocity(myRigidbody->velocity().normalized() * maxSpeed);
+    // The step's force is taken into the velocity here, before the cap, rather than handed to
+    // the simulation after it: otherwise every step ends a force's worth above `maxSpeed`.
+    const Vec3 force = transform().forward() * (push * kForceScale * accelerationSpeed * engine().time().stepDelta());
+    Vec3 velocity = myRigidbody->velocity() + force * (engine().time().stepDelta() / myRigidbody->mass);
+    if (velocity.length() > maxSpeed) velocity = velocity.normalized() * maxSpeed;
+    myRigidbody->setVelocity(velocity);
 }
 
 void KidController::triggerEntered(engine::Collider& other) {

@@ -162,6 +162,11 @@ int LevelMap::players() const {
 
 void LevelMap::setCell(Place place, Cell cell) { cells_.at(place.first).at(place.second) = cell; }
 
+void LevelMap::avoid(Place place) {
+    (void)cells_.at(place.first).at(place.second);
+    avoided_.insert(place);
+}
+
 // Breadth first over (place, keys taken, bars opened, lasers toggled, floors fallen), so
 // that the first visit of a state is by a shortest walk.
 struct LevelMap::Search {
@@ -218,16 +223,22 @@ struct LevelMap::Search {
         if (next == Cell::Key) keysTaken |= 1u << keys.at({nr, nc});
         return State{nr, nc, keysTaken, barsOpened, toggled, fallen};
     }
-    // The state that reached the exit, if any.
+    // The state that reached the exit, if any. Of the shortest walks, the one over the fewest
+    // cells to avoid: a step costs far more than crossing such a cell.
     std::optional<State> run() {
         if (!feasible()) return std::nullopt;
-        std::queue<State> todo;
+        constexpr long kStepCost = 1 << 16;
+        using Item = std::pair<long, State>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> todo;
+        std::map<State, long> cost;
         const State first{start.first, start.second, 0u, 0u, 0u, 0u};
         cameFrom.emplace(first, first);
-        todo.push(first);
+        cost.emplace(first, 0);
+        todo.emplace(0, first);
         while (!todo.empty()) {
-            const State at = todo.front();
+            const auto [spent, at] = todo.top();
             todo.pop();
+            if (spent > cost.at(at)) continue;
             const int r = std::get<0>(at), c = std::get<1>(at);
             reached.insert({r, c});
             if (map.cells_[r][c] == Cell::Exit) return at;
@@ -238,7 +249,13 @@ struct LevelMap::Search {
                     nc >= static_cast<int>(map.cells_[nr].size()))
                     continue;
                 const auto next = step(at, nr, nc);
-                if (next && cameFrom.emplace(*next, at).second) todo.push(*next);
+                if (!next) continue;
+                const long to = spent + kStepCost + (map.avoided_.contains({nr, nc}) ? 1 : 0);
+                const auto known = cost.find(*next);
+                if (known != cost.end() && known->second <= to) continue;
+                cost[*next] = to;
+                cameFrom[*next] = at;
+                todo.emplace(to, *next);
             }
         }
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     // never through a hazard, a shown laser or a fallen floor.
     bool exitReachable() const { return !route().empty(); }
     // The shortest such walk, start and exit included, one cell at a time; empty when
-    // there is none.
+    // there is none. Of several shortest walks, one over the fewest avoided cells.
     std::vector<Place> route() const;
     // Where the way to the exit stops when there is none: the reachable cell nearest the
     // exit and what bars the way on from it.
@@ -39,6 +40,9 @@ public:
     // Marks a cell, e.g. one that a standing ghost watches. Throws std::out_of_range
     // outside the map.
     void setCell(Place place, Cell cell);
+    // Marks a cell that a walk should keep off where an equally short way goes round it, e.g.
+    // one that a patrolling ghost sweeps. Throws std::out_of_range outside the map.
+    void avoid(Place place);
 
     const std::vector<std::vector<Cell>>& cells() const { return cells_; }
 
@@ -50,4 +54,5 @@ private:
     std::map<Place, std::vector<Place>> toggles_;
     // Lasers hidden at the start.
     std::vector<Place> lasersOff_;
+    std::set<Place> avoided_;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@
 #include "platform/engine/store/PreferenceStore.h"
 #include "progress/ClothesManager.h"
 #include "progress/PrefKeys.h"
-#include "tests/content/ContentEngine.h"
+#include "tests/content/LevelRun.h"
 #include "tools/LevelMap.h"
 
 namespace {
@@ -32,93 +33,47 @@ using engine::Vec3;
 using Cell = LevelMap::Cell;
 using Place = LevelMap::Place;
 
-struct LevelCase {
-    const char* name;
-    LEVEL_TYPE type;
-};
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
-
-// The hand-built levels in play order, with the type the game scene plays each with.
-const LevelCase kLevels[] = {
-    {"Level01", LEVEL_TYPE::NORMAL}, {"Level02", LEVEL_TYPE::NORMAL}, {"Level13", LEVEL_TYPE::NORMAL},
-    {"Level14", LEVEL_TYPE::NORMAL}, {"Level15", LEVEL_TYPE::NORMAL}, {"Level16", LEVEL_TYPE::NORMAL},
-    {"Level17", LEVEL_TYPE::NORMAL}, {"Level18", LEVEL_TYPE::NORMAL}, {"Level19", LEVEL_TYPE::DARK},
-    {"Level20", LEVEL_TYPE::TIME},   {"Level03", LEVEL_TYPE::NORMAL}, {"Level04", LEVEL_TYPE::NORMAL},
-    {"Level21", LEVEL_TYPE::NORMAL}, {"Level05", LEVEL_TYPE::DARK},   {"Level06", LEVEL_TYPE::NORMAL},
-    {"Level07", LEVEL_TYPE::TIME},   {"Level22", LEVEL_TYPE::NORMAL}, {"Level23", LEVEL_TYPE::NORMAL},
-    {"Level24", LEVEL_TYPE::DARK},   {"Level09", LEVEL_TYPE::NORMAL}, {"Level25", LEVEL_TYPE::TIME},
-    {"Level26", LEVEL_TYPE::NORMAL}, {"Level10", LEVEL_TYPE::TIME},   {"Level27", LEVEL_TYPE::NORMAL},
-    {"Level11", LEVEL_TYPE::DARK},   {"Level28", LEVEL_TYPE::NORMAL}, {"Level12", LEVEL_TYPE::NORMAL},
-    {"Level29", LEVEL_TYPE::NORMAL}, {"Level30", LEVEL_TYPE::DARK},   {"Level08", LEVEL_TYPE::DARK},
-    {"Level31", LEVEL_TYPE::TIME},   {"Level32", LEVEL_TYPE::NORMAL}, {"Level33", LEVEL_TYPE::DARK},
-    {"Level34", LEVEL_TYPE::NORMAL}, {"Level35", LEVEL_TYPE::NORMAL}, {"Level36", LEVEL_TYPE::TIME},
-    {"Level37", LEVEL_TYPE::DARK},   {"Level38", LEVEL_TYPE::DARK},   {"Level39", LEVEL_TYPE::NORMAL},
-    {"Level40", LEVEL_TYPE::DARK},
-};
-
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kNear = 0.1f;
 // A timed level runs 25 seconds; a straight walk must leave a young child plenty of it.
 constexpr float kTimedWalkLimit = 15.0f;
-// Room left around a standing ghost's radar for a steering hand that is not exact.
-constexpr float kRadarMargin = 0.3f;
 // The costume every level's character is started in: the cat, whose hat and tail show.
 constexpr int kWornCostume = 5;
 
 std::string at(Vec3 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.z) + ")"; }
 
-// One level placed as the level manager places it, in an engine with the game's types, the
-// joystick "Movement" the character steers by, and the lights the level's type calls for.
 class LevelPlayTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     void SetUp() override {
-        grid_ = engine::ContentLibrary::readJsonFile(std::string(GM_SOURCE_DIR "/content/templates/") +
-                                                     GetParam().name + ".json");
-        cell_ = grid_.value("cell", 1.0f);
-        map_ = LevelMap::fromGrid(grid_, [this](const std::string& t) { return game->content().templ(t).root(); });
-        game->createObject("Movement").addComponent<controls::Joystick>();
-        if (GetParam().type == LEVEL_TYPE::DARK) game->prefs().setInt(PrefKeys::kLightsOff, 1);
-        game->prefs().setInt(PrefKeys::kCostume, kWornCostume);
-        const engine::Template& level = game->content().templ(GetParam().name);
-        game->instantiate(level);
-        game.frames(2);  // the starts, and a first physics step
-        players_ = game->findObjectsOfType<PlayerController>();
-        ghosts_ = game->findObjectsOfType<CopController>();
-        ASSERT_EQ(players_.size(), 1u);
-        player_ = players_.front();
+        run_.emplace(GetParam().name, GetParam().type, kWornCostume);
+        ASSERT_EQ(run_->players(), 1u);
+        player_ = run_->player();
+        ghosts_ = run_->ghosts();
     }
 
-    Vec3 centre(Place p) const {
-        return {static_cast<float>(p.second) * cell_, 0.0f, -static_cast<float>(p.first) * cell_};
-    }
-    Place placeOf(Vec3 v) const {
-        return {static_cast<int>(std::lround(-v.z / cell_)), static_cast<int>(std::lround(v.x / cell_))};
-    }
-    std::vector<Vec3> cellsOf(Cell kind) const {
+    Vec3 centre(Place p) const { return run_->centre(p); }
+    std::vector<Vec3> cellsOf(Cell kind) {
         std::vector<Vec3> out;
-        for (int r = 0; r < static_cast<int>(map_.cells().size()); ++r)
-            for (int c = 0; c < static_cast<int>(map_.cells()[r].size()); ++c)
-                if (map_.cells()[r][c] == kind) out.push_back(centre({r, c}));
+        const auto& cells = run_->map().cells();
+        for (int r = 0; r < static_cast<int>(cells.size()); ++r)
+            for (int c = 0; c < static_cast<int>(cells[r].size()); ++c)
+                if (cells[r][c] == kind) out.push_back(centre({r, c}));
         return out;
     }
     // The grid cells whose legend entry is a copy of the "Ghost" template.
     std::vector<Vec3> ghostCells() const {
         std::vector<Vec3> out;
-        const auto& rows = grid_.at("grid");
+        const auto& grid = run_->grid();
+        const auto& rows = grid.at("grid");
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const std::string row = rows[r].get<std::string>();
             for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-                const auto& entry = grid_.at("legend").value(std::string(1, row[c]), nlohmann::json());
+                const auto& entry = grid.at("legend").value(std::string(1, row[c]), nlohmann::json());
                 if (entry.is_object() && entry.value("template", "") == "Ghost") out.push_back(centre({r, c}));
             }
         }
         return out;
     }
-    static bool patrols(const CopController& ghost) {
-        const auto* follower = ghost.gameObject().getComponent<controls::SplineFollower>();
-        return follower != nullptr && follower->hasPath();
-    }
-    static float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    static float flat(Vec3 a, Vec3 b) { return LevelRun::flat(a, b); }
     static ::testing::AssertionResult sameSpots(std::vector<Vec3> got, const std::vector<Vec3>& want,
                                                 const char* what) {
         for (Vec3 w : want) {
@@ -130,53 +85,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The cells a standing ghost's radar reaches: entering it is death.
-    void markStandingGhosts() {
-        const auto* body = player_->gameObject().getComponent<engine::CircleCollider>();
-        const float reach = body != nullptr ? body->radius : 0.0f;
-        for (CopController* ghost : ghosts_) {
-            if (patrols(*ghost) || !ghost->radar) continue;
-            const auto* radar = ghost->radar->getComponent<engine::CircleCollider>();
-            ASSERT_NE(radar, nullptr) << ghost->gameObject().path();
-            const Vec3 g = ghost->transform().position();
-            for (int r = 0; r < static_cast<int>(map_.cells().size()); ++r)
-                for (int c = 0; c < static_cast<int>(map_.cells()[r].size()); ++c)
-                    if (flat(centre({r, c}), g) < radar->radius + reach + kRadarMargin &&
-                        map_.cells()[r][c] == Cell::Floor)
-                        map_.setCell({r, c}, Cell::Hazard);
-        }
-    }
-
-    // Steers from cell centre to cell centre along the route, as a careful hand would;
-    // returns the seconds until the level is won (or lost, or the walk gives up).
-    float walk(const std::vector<Place>& route) {
-        std::size_t next = 1;
-        float seconds = 0.0f, stuckFor = 0.0f;
-        Vec3 last = player_->transform().position();
-        while (!player_->LevelCompleted && !player_->LevelFailed && seconds < 90.0f && stuckFor < 2.0f) {
-            const Vec3 here = player_->transform().position();
-            while (next + 1 < route.size() && flat(here, centre(route[next])) < 0.12f) ++next;
-            Vec3 way = centre(route[next]) - here;
-            way.y = 0.0f;
-            way = way.normalized();
-            game->input().setStick(way.x, way.z);
-            game.frames(1);
-            seconds += kFrame;
-            stuckFor = flat(player_->transform().position(), last) < 1e-4f ? stuckFor + kFrame : 0.0f;
-            last = player_->transform().position();
-        }
-        game->input().setStick(0.0f, 0.0f);
-        if (!player_->LevelCompleted)
-            ADD_FAILURE() << "the walk ended at " << at(last) << " heading for cell " << route[next].first << ", "
-                          << route[next].second << (player_->LevelFailed ? " (the player died)" : "");
-        return seconds;
-    }
-
-    ContentEngine game;
-    nlohmann::json grid_;
-    float cell_ = 1.0f;
-    LevelMap map_;
-    std::vector<PlayerController*> players_;
+    std::optional<LevelRun> run_;
     std::vector<CopController*> ghosts_;
     PlayerController* player_ = nullptr;
 };
@@ -185,7 +94,7 @@ TEST_P(LevelPlayTest, ActorsStandWhereTheGridPutsThem) {
     EXPECT_TRUE(sameSpots({player_->transform().position()}, cellsOf(Cell::Player), "player"));
     EXPECT_NEAR(player_->transform().position().y, 0.1f, 1e-3f);
     std::vector<Vec3> exits;
-    game->visitShown([&](engine::GameObject& o) {
+    run_->engine().visitShown([&](engine::GameObject& o) {
         if (o.compareTag("Stair")) exits.push_back(o.transform().position());
         return true;
     });
@@ -195,7 +104,7 @@ TEST_P(LevelPlayTest, ActorsStandWhereTheGridPutsThem) {
     EXPECT_TRUE(sameSpots(ghosts, ghostCells(), "ghost"));
     for (const char* tag : {"Key", "Rods"}) {
         std::vector<Vec3> props;
-        game->visitShown([&](engine::GameObject& o) {
+        run_->engine().visitShown([&](engine::GameObject& o) {
             if (o.compareTag(tag)) props.push_back(o.transform().position());
             return true;
         });
@@ -227,18 +136,18 @@ TEST_P(LevelPlayTest, TheCharacterWearsTheChosenCostume) {
 TEST_P(LevelPlayTest, PatrolsKeepToTheCorridorsAndAwayFromTheStart) {
     const Vec3 start = player_->transform().position();
     for (CopController* ghost : ghosts_) {
-        if (!patrols(*ghost)) continue;
+        if (!LevelRun::patrols(*ghost)) continue;
         const auto& path = *ghost->gameObject().getComponent<controls::SplineFollower>()->path;
         float nearest = 1e9f;
         for (int i = 0; i <= 100; ++i) {
             const Vec3 point = path.pointAt(static_cast<float>(i) / 100.0f);
             nearest = std::min(nearest, flat(point, start));
-            const Place p = placeOf(point);
-            const Cell under = map_.cells().at(p.first).at(p.second);
+            const Place p = run_->placeOf(point);
+            const Cell under = run_->map().cells().at(p.first).at(p.second);
             EXPECT_TRUE(under != Cell::Wall && under != Cell::Bars)
                 << ghost->gameObject().name() << " crosses cell " << p.first << ", " << p.second;
         }
-        EXPECT_GE(nearest, 1.5f * cell_) << ghost->gameObject().name() << " passes by the start";
+        EXPECT_GE(nearest, 1.5f * run_->cell()) << ghost->gameObject().name() << " passes by the start";
     }
 }
 
@@ -246,19 +155,17 @@ TEST_P(LevelPlayTest, PatrolsKeepToTheCorridorsAndAwayFromTheStart) {
 // keys and bars, past the standing ghosts' radars and the hazards, and wins; a timed level
 // with time to spare.
 TEST_P(LevelPlayTest, TheLevelCanBeWalkedToTheExit) {
-    for (CopController* ghost : ghosts_)
-        if (patrols(*ghost)) game->destroy(ghost->gameObject());
-    game.frames(1);
-    ghosts_ = game->findObjectsOfType<CopController>();
-    markStandingGhosts();
-    const std::vector<Place> route = map_.route();
+    run_->removePatrols();
+    run_->markStandingGhosts();
+    const std::vector<Place> route = run_->map().route();
     ASSERT_FALSE(route.empty()) << "no route avoids the standing ghosts' radars";
-    const float seconds = walk(route);
-    EXPECT_FALSE(player_->LevelFailed);
+    const LevelRun::Walk walk = run_->walk(route, 1.0f);
+    EXPECT_TRUE(walk.won) << "the walk ended at " << at(walk.end) << " heading for cell " << walk.heading.first << ", "
+                          << walk.heading.second << (walk.lost ? " (the player died)" : "");
     if (GetParam().type == LEVEL_TYPE::TIME) {
-        EXPECT_LT(seconds, kTimedWalkLimit);
+        EXPECT_LT(walk.seconds, kTimedWalkLimit);
     }
-    RecordProperty("walkSeconds", std::to_string(seconds));
+    RecordProperty("walkSeconds", std::to_string(walk.seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayTest, ::testing::ValuesIn(kLevels),

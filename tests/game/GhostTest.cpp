@@ -5,6 +5,7 @@
 
 #include "game/CopController.h"
 #include "game/GhostInteraction.h"
+#include "game/GhostLook.h"
 #include "game/Hideable.h"
 #include "game/PlayerController.h"
 #include "game/RadarInteractionController.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CircleCollider.h"
 #include "platform/engine/render/ShapeRenderer.h"
+#include "platform/engine/store/PreferenceStore.h"
+#include "progress/PrefKeys.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -213,6 +216,28 @@ TEST_F(GhostTest, HideableIsDrawnWhileInView) {
         seconds(0.3f);
         EXPECT_EQ(renderer.isEnabled(), s.drawn) << "at z " << s.at.z;
     }
+}
+
+// While ghost contacts are harmless the ghost looks it, pale with no radar ring; its own
+// colours come back when the help's flag drops.
+TEST_F(GhostTest, LooksHarmlessExactlyWhileContactsAre) {
+    auto& bodyShape = engine().find("Ghost/Body")->addComponent<engine::ShapeRenderer>();
+    bodyShape.color = {0.9f, 0.7f, 0.9f, 1.0f};
+    auto& radarShape = engine().find("Ghost/Radar")->addComponent<engine::ShapeRenderer>();
+    radarShape.color = {0.8f, 0.5f, 0.8f, 0.3f};
+    auto& look = ghost->addComponent<GhostLook>();
+    look.body = engine().find("Ghost/Body");
+    look.radar = engine().find("Ghost/Radar");
+    frames(2);
+    EXPECT_EQ(bodyShape.color, (engine::Color{0.9f, 0.7f, 0.9f, 1.0f}));
+    engine().prefs().setInt(PrefKeys::kHideGhostIsActivated, 1);
+    frames(1);
+    EXPECT_EQ(bodyShape.color, look.harmlessColor);
+    EXPECT_EQ(radarShape.color.a, 0.0f);
+    engine().prefs().setInt(PrefKeys::kHideGhostIsActivated, 0);
+    frames(1);
+    EXPECT_EQ(bodyShape.color, (engine::Color{0.9f, 0.7f, 0.9f, 1.0f}));
+    EXPECT_EQ(radarShape.color, (engine::Color{0.8f, 0.5f, 0.8f, 0.3f}));
 }
 
 }  // namespace

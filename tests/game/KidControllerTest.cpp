@@ -42,13 +42,13 @@ TEST_F(KidControllerTest, AFullPushAcceleratesToMaxSpeedAndHoldsIt) {
     EXPECT_GT(speed(), 0.0f);
     EXPECT_LT(speed(), kid->maxSpeed);
     frames(60);
-    // The cap applies before each step's force, so a step's worth above it shows after.
-    const float stepGain = 1000.0f * kid->accelerationSpeed * 0.02f * 0.02f / kid->myRigidbody->mass;
+    const Vec3 before = kidObject->transform().position();
     for (int i = 0; i < 60; ++i) {
         frames(1);
-        EXPECT_GE(speed(), kid->maxSpeed - 1e-3f);
-        EXPECT_LE(speed(), kid->maxSpeed + stepGain + 1e-3f);
+        EXPECT_NEAR(speed(), kid->maxSpeed, 1e-3f);
     }
+    // The distance covered is the cap's too, not only the speed read between steps.
+    EXPECT_NEAR(kidObject->transform().position().x - before.x, kid->maxSpeed * 1.0f, 0.05f);
     EXPECT_GT(kidObject->transform().forward().x, 0.99f);
 }
 

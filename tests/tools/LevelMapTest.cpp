@@ -106,6 +106,19 @@ TEST(LevelMap, MarkedCellsChangeTheRoute) {
     EXPECT_THROW(map.setCell({0, 5}, LevelMap::Cell::Wall), std::out_of_range);
 }
 
+// Of the shortest walks, one that keeps off the avoided cells; none longer for their sake.
+TEST(LevelMap, AvoidedCellsBreakTiesOnly) {
+    LevelMap map = mapOf({"######", "#P...#", "#...E#", "######"});
+    for (int c = 1; c <= 4; ++c) map.avoid({2, c});
+    EXPECT_EQ(map.route(), (std::vector<Place>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}}));
+    for (int c = 1; c <= 4; ++c) map.avoid({1, c});
+    EXPECT_EQ(map.route().size(), 5u);
+    LevelMap corridor = mapOf({"#####", "#P.E#", "#...#", "#####"});
+    corridor.avoid({1, 2});
+    EXPECT_EQ(corridor.route(), (std::vector<Place>{{1, 1}, {1, 2}, {1, 3}}));
+    EXPECT_THROW(corridor.avoid({4, 0}), std::out_of_range);
+}
+
 TEST(LevelMap, CountsPlayers) {
     EXPECT_EQ(mapOf({"P.P", "..E"}).players(), 2);
     EXPECT_EQ(mapOf({"..E"}).players(), 0);
