@@ -1,6 +1,7 @@
 #include "frontend/SettingsManager.h"
 
 #include "frontend/SceneNavigator.h"
+#include "frontend/SplashManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PreferenceStore.h"
@@ -54,6 +55,9 @@ void SettingsManager::SFX() { toggle(SfxEnabled, *SfxButton, SfxIndex, PrefKeys:
 
 void SettingsManager::Vibration() { toggle(VibrationEnabled, *VibrationButton, VibartionIndex, PrefKeys::kVib); }
 
-void SettingsManager::privacy() { engine().device().openUrl(PrivacyLink); }
+void SettingsManager::privacy() {
+    // The policy a parent reads from the menu, not an address handed to a browser.
+    SplashManager::showPrivacyPolicy(engine());
+}
 
 void SettingsManager::GoBackHome() { SceneNavigator::instance->goBack(); }

@@ -99,9 +99,11 @@ TEST_F(SettingsManagerTest, AToggleWithoutItsOverlayChangesNothing) {
     EXPECT_FALSE(engine().prefs().hasKey(PrefKeys::kSfxIndex));
 }
 
-TEST_F(SettingsManagerTest, PrivacyOpensTheLinkAndHomeGoesBack) {
+TEST_F(SettingsManagerTest, PrivacyStaysInTheWindowAndHomeGoesBack) {
+    // No browser, even without the in-house network to show the page in.
     settings().privacy();
-    EXPECT_EQ(engine().device().openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_TRUE(engine().device().openedUrls().empty());
+    EXPECT_TRUE(loggedText("the privacy page needs the in-house network"));
 
     SceneNavigator::instance->scenesNamesHeap = {"Splash", "Settings"};
     settings().GoBackHome();
