@@ -86,7 +86,7 @@ print log
 
 # The backend goes away: a campaign page that cannot be had gives way to the game's own
 # default page.
-clock advance 100
+clock advance 250
 http fail puzzle_inter.html "Couldn't connect to server"
 load NewGame
 frames 3
