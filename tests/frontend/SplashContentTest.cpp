@@ -35,6 +35,7 @@ protected:
     // A new run over the same saved state.
     void boot(engine::SystemLanguage language = engine::SystemLanguage::English) {
         engine_.reset();
+        resetClassWideState();
         engine::Engine::Options options;
         options.contentDir = GM_SOURCE_DIR "/content";
         options.seeded = true;
