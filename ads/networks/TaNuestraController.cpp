@@ -222,7 +222,13 @@ void TaNuestraController::mostrarURL(const std::string& url_externo) {
     abrirPagina(kInter, url_externo, "");
 }
 
-void TaNuestraController::linkDirectoAURL(const std::string& url_externo) { engine().device().openUrl(url_externo); }
+void TaNuestraController::linkDirectoAURL(const std::string& url_externo) {
+    // The device's browser leaves the game: a grown-up opens it.
+    const engine::Ref<TaNuestraController> self = this;
+    ParentalGate::ask(engine(), [self, url_externo] {
+        if (self) self->engine().device().openUrl(url_externo);
+    });
+}
 
 void TaNuestraController::linkDIrectoAURLEstatico(const std::string& url_externo) {
     if (esta) esta->linkDirectoAURL(url_externo);
@@ -292,7 +298,7 @@ void TaNuestraController::ordenDePagina(const Pagina& pagina, web::WebViewObject
     ParentalGate::ask(
         engine(),
         [self, direccion, volver] {
-            if (self) self->linkDirectoAURL(direccion);
+            if (self) self->engine().device().openUrl(direccion);
             volver();
         },
         volver);

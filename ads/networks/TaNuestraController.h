@@ -66,7 +66,7 @@ public:
 
     // Shows any page in the interstitial frame.
     void mostrarURL(const std::string& url_externo);
-    // Opens the address in the device's browser.
+    // Opens the address in the device's browser, past the parental gate.
     void linkDirectoAURL(const std::string& url_externo);
     static void linkDIrectoAURLEstatico(const std::string& url_externo);
     void clickCerrarInter();
