@@ -6,6 +6,7 @@
 #include "frontend/DeviceLanguage.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -37,6 +38,11 @@ void ParentalGate::created() {
     if (instance) return;
     instance = this;
     engine().keepAcrossScenes(gameObject());
+}
+
+void ParentalGate::frame() {
+    // The desktop's back key backs out of the question as Close does.
+    if (isOpen() && engine().input().keyPressed("Escape")) close();
 }
 
 void ParentalGate::destroyed() {

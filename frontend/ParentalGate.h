@@ -50,6 +50,7 @@ public:
 
 protected:
     void created() override;
+    void frame() override;
     void destroyed() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "frontend/ParentalGate.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Text.h"
 
@@ -100,6 +101,13 @@ TEST_F(ParentalGateTest, ANewQuestionDismissesTheOpenOneAndClosingPassesNothing)
     EXPECT_EQ(passed_, 0);
     gate_->pick(0);  // closed: a late tap does nothing
     EXPECT_EQ(passed_ + dismissed_, 2);
+
+    ask();
+    engine().input().keyDown("Escape");
+    frames(1);
+    engine().input().keyUp("Escape");
+    EXPECT_FALSE(gate_->isOpen());
+    EXPECT_EQ(dismissed_, 3);
 }
 
 TEST_F(ParentalGateTest, TheQuestionIsWrittenInTheDevicesLanguage) {
