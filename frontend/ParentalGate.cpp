@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/mediation/PubliController.h"
 #include "frontend/DeviceLanguage.h"
 #include "platform/engine/BuildSettings.h"
 #include "platform/engine/Engine.h"
@@ -77,6 +78,8 @@ void ParentalGate::open(std::function<void()> passed, std::function<void()> dism
     step_ = 0;
     showProgress();
     panel->setActive(true);
+    // No banner under the grown-up's fingers (the ad layer draws above the game's canvases).
+    if (PubliController* ads = PubliController::publiController.get()) ads->OcultarBanners();
     engine().log().debug("parental gate: asked");
 }
 
@@ -141,6 +144,8 @@ void ParentalGate::close() {
 
 void ParentalGate::finish(bool passed) {
     panel->setActive(false);
+    PubliController* ads = PubliController::publiController.get();
+    if (ads != nullptr && ads->checkBanner()) ads->cargarBanner(0);
     // Taken out first: the asker may ask again from inside its handler.
     std::function<void()> run = passed ? std::move(passed_) : std::move(dismissed_);
     passed_ = nullptr;
