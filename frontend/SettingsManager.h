@@ -15,6 +15,8 @@ public:
     bool SfxEnabled = true;
     bool VibrationEnabled = true;
     bool MusicEnabled = true;
+    // Authored, and kept for the scene data; the policy shown is the one the menu shows
+    // (the build setting "app.privacyUrl").
     std::string PrivacyLink;
     // The toggles; child 1 of each is the overlay that marks it as off.
     engine::Ref<engine::GameObject> SfxButton;
