@@ -10,6 +10,7 @@
 #include "consent/TaAnaliticaController.h"
 #include "consent/TaGDPRPopup.h"
 #include "frontend/FrontendTypes.h"
+#include "frontend/ParentalGate.h"
 #include "game/GameTypes.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/web/WebTypes.h"
@@ -33,4 +34,5 @@ void resetClassWideState() {
     TaUnityAdsController::resetClassState();
     TaAnaliticaController::resetClassState();
     TaGDPRPopup::resetClassState();
+    ParentalGate::resetClassState();
 }

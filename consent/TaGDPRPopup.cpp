@@ -58,6 +58,7 @@ void TaGDPRPopup::describe(engine::TypeBuilder<TaGDPRPopup>& t) {
         .field("pregunta", &TaGDPRPopup::pregunta)
         .field("aceptar", &TaGDPRPopup::aceptar)
         .field("rechazar", &TaGDPRPopup::rechazar)
+        .field("currentChoice", &TaGDPRPopup::currentChoice)
         .entry("mostrarPopupGDPR", &TaGDPRPopup::mostrarPopupGDPR)
         .entry("clickAceptar", &TaGDPRPopup::clickAceptar)
         .entry("clickRechazar", &TaGDPRPopup::clickRechazar);
@@ -102,7 +103,7 @@ void TaGDPRPopup::inicializarPopup(PubliController& controller) {
         log.debug("YOQUESE: EU");
         popup->mostrarPopupGDPR();
     }
-    if (upper(TaAnaliticaController::Get2LetterISOCodeFromSystemLanguage(popup->engine())) == "ES") {
+    if (popup->enEspanol()) {
         log.debug("YOQUESE: ESPANA");
         popup->ponerTextosEspanol();
     }
@@ -130,7 +131,8 @@ void TaGDPRPopup::construirEnlaces(PubliController& controller) {
         fila.setActive(true);
         if (!fila.children().empty())
             if (auto* etiqueta = fila.children()[0]->getComponent<engine::Text>())
-                etiqueta->text = cr->nombrePublico + " Ads Policy";
+                etiqueta->text =
+                    enEspanol() ? "Política de anuncios de " + cr->nombrePublico : cr->nombrePublico + " Ads Policy";
         if (auto* boton = fila.getComponent<engine::Button>()) {
             // A second set-up replaces the row's link instead of opening the page twice.
             boton->removeAllListeners();
@@ -150,7 +152,28 @@ void TaGDPRPopup::ponerTextosEspanol() {
     ponerTexto(textoEnHijos(rechazar), "Rechazar");
 }
 
-void TaGDPRPopup::mostrarPopupGDPR() { panel().setActive(true); }
+bool TaGDPRPopup::enEspanol() const {
+    return upper(TaAnaliticaController::Get2LetterISOCodeFromSystemLanguage(engine())) == "ES";
+}
+
+void TaGDPRPopup::mostrarPopupGDPR() {
+    mostrarEleccion();
+    panel().setActive(true);
+    if (PubliController* ads = PubliController::publiController.get()) ads->OcultarBanners();
+}
+
+bool TaGDPRPopup::isShowing() const { return panel().activeSelf(); }
+
+void TaGDPRPopup::mostrarEleccion() {
+    if (!currentChoice) return;
+    const int valor = engine().prefs().getInt(PrefKeys::kGdprAceptado, 0);
+    currentChoice->setActive(valor == kAceptado || valor == kRechazado);
+    engine::Text* etiqueta = currentChoice->getComponentInChildren<engine::Text>(true);
+    if (etiqueta == nullptr) return;
+    const bool es = enEspanol();
+    if (valor == kAceptado) etiqueta->text = es ? "Tu elección actual: Aceptar" : "Your choice now: Accept";
+    if (valor == kRechazado) etiqueta->text = es ? "Tu elección actual: Rechazar" : "Your choice now: Reject";
+}
 
 void TaGDPRPopup::clickAceptar() { decidir(kAceptado); }
 
@@ -161,6 +184,9 @@ void TaGDPRPopup::decidir(int valor) {
     prefs.setInt(PrefKeys::kGdprAceptado, valor);
     prefs.flush();
     panel().setActive(false);
+    // The banner held back while the popup asked.
+    PubliController* ads = PubliController::publiController.get();
+    if (ads != nullptr && ads->checkBanner()) ads->cargarBanner(0);
 }
 
 std::string TaGDPRPopup::direccionPoliticas(const std::string& link) const {

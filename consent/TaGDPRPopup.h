@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> pregunta;
     engine::Ref<engine::GameObject> aceptar;
     engine::Ref<engine::GameObject> rechazar;
+    // A line that tells a user who reopens the popup what is chosen now; hidden while undecided.
+    engine::Ref<engine::GameObject> currentChoice;
 
     // Once the controller has initialised its adapters: builds the link rows, then shows
     // the popup to an undecided user in the country list.
@@ -36,6 +38,7 @@ public:
     static bool isEurope();
 
     void mostrarPopupGDPR();
+    bool isShowing() const;
     void clickAceptar();
     void clickRechazar();
     // The network's privacy page in the in-house network's page frame.
@@ -54,6 +57,8 @@ protected:
 private:
     void construirEnlaces(PubliController& controller);
     void ponerTextosEspanol();
+    bool enEspanol() const;
+    void mostrarEleccion();
     void decidir(int valor);
     engine::GameObject& panel() const;
 };

@@ -3,6 +3,7 @@
 #include "frontend/LocalizableText.h"
 #include "frontend/LocalizarAnimatedImage.h"
 #include "frontend/LocalizarImagen.h"
+#include "frontend/ParentalGate.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SettingsManager.h"
 #include "frontend/SoundManager.h"
@@ -21,4 +22,5 @@ void registerFrontendTypes(engine::TypeRegistry& registry) {
     registry.add<LocalizarAnimatedImage>("LocalizarAnimatedImage");
     registry.add<TutorialScript>("TutorialScript");
     registry.add<toastMessage>("toastMessage");
+    registry.add<ParentalGate>("ParentalGate");
 }

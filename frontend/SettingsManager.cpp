@@ -1,6 +1,8 @@
 #include "frontend/SettingsManager.h"
 
 #include "frontend/SceneNavigator.h"
+#include "frontend/SoundManager.h"
+#include "frontend/SplashManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/device/Device.h"
@@ -14,6 +16,10 @@ constexpr std::size_t kOffOverlayChild = 1;
 void SettingsManager::describe(engine::TypeBuilder<SettingsManager>& t) {
     t.field("SfxEnabled", &SettingsManager::SfxEnabled)
         .field("VibrationEnabled", &SettingsManager::VibrationEnabled)
+        .field("MusicEnabled", &SettingsManager::MusicEnabled)
+        .field("MusicButton", &SettingsManager::MusicButton)
+        .field("MusicIndex", &SettingsManager::MusicIndex)
+        .entry("Music", &SettingsManager::Music)
         .field("PrivacyLink", &SettingsManager::PrivacyLink)
         .field("SfxButton", &SettingsManager::SfxButton)
         .field("VibrationButton", &SettingsManager::VibrationButton)
@@ -28,6 +34,7 @@ void SettingsManager::describe(engine::TypeBuilder<SettingsManager>& t) {
 void SettingsManager::created() {
     showStored(SfxEnabled, SfxButton.get(), SfxIndex, PrefKeys::kSfxIndex);
     showStored(VibrationEnabled, VibrationButton.get(), VibartionIndex, PrefKeys::kVib);
+    showStored(MusicEnabled, MusicButton.get(), MusicIndex, PrefKeys::kMusicIndex);
 }
 
 void SettingsManager::showStored(bool& on, engine::GameObject* button, int& index, const char* key) {
@@ -54,6 +61,14 @@ void SettingsManager::SFX() { toggle(SfxEnabled, *SfxButton, SfxIndex, PrefKeys:
 
 void SettingsManager::Vibration() { toggle(VibrationEnabled, *VibrationButton, VibartionIndex, PrefKeys::kVib); }
 
-void SettingsManager::privacy() { engine().device().openUrl(PrivacyLink); }
+void SettingsManager::Music() {
+    toggle(MusicEnabled, *MusicButton, MusicIndex, PrefKeys::kMusicIndex);
+    if (SoundManager::Instance) SoundManager::Instance->CheckBGMusic();
+}
+
+void SettingsManager::privacy() {
+    // The policy a parent reads from the menu, not an address handed to a browser.
+    SplashManager::showPrivacyPolicy(engine());
+}
 
 void SettingsManager::GoBackHome() { SceneNavigator::instance->goBack(); }

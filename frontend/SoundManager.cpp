@@ -97,6 +97,8 @@ bool SoundManager::soundOn() const {
     return engine().prefs().getInt(PrefKeys::kSoundOn, PrefKeys::kSoundOnDefault) == 1;
 }
 
+bool SoundManager::musicOn() const { return soundOn() && engine().prefs().getInt(PrefKeys::kMusicIndex, 0) != 1; }
+
 void SoundManager::playOneShot(engine::ClipRef SoundManager::*clip) {
     if (SoundManager* sounds = Instance.get()) sounds->PlaySound(sounds->*clip);
 }
@@ -213,13 +215,14 @@ void SoundManager::PlayBackgroundMusic() {
         audioSouceBG->setMute(true);
         return;
     }
-    audioSouceBG->setMute(false);
+    // Switched off in the settings, the music still runs, unheard, so that it comes back at once.
+    audioSouceBG->setMute(!musicOn());
     audioSouceBG->clip = engine().sceneName() == kMainMenuScene ? acMainMenuMusic : acGamePlayMusic;
     audioSouceBG->play();
     trace("music", audioSouceBG->clip);
 }
 
-void SoundManager::CheckBGMusic() { audioSouceBG->setMute(!soundOn()); }
+void SoundManager::CheckBGMusic() { audioSouceBG->setMute(!musicOn()); }
 
 void SoundManager::CheckSound() { audioSource->setMute(!soundOn()); }
 

@@ -83,6 +83,8 @@ protected:
 
 private:
     bool soundOn() const;
+    // "SoundOn", and the settings' music toggle not off.
+    bool musicOn() const;
     bool hasClip(const engine::ClipRef& clip) const;
     engine::AudioSource* firstChannelHolding(const engine::ClipRef& clip) const;
     void removeChannel(engine::AudioSource* channel);

@@ -3,6 +3,7 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/TaNuestraController.h"
 #include "consent/TaGDPRPopup.h"
+#include "frontend/ParentalGate.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
 #include "platform/engine/core/Engine.h"
@@ -44,7 +45,9 @@ void SplashManager::started() {
 }
 
 void SplashManager::showMasApps() {
-    if (PubliController* ads = PubliController::publiController.get()) ads->ClickMoreApps(1);
+    ParentalGate::ask(engine(), [] {
+        if (PubliController* ads = PubliController::publiController.get()) ads->ClickMoreApps(1);
+    });
 }
 
 void SplashManager::StartGame() { SceneNavigator::instance->goToScene("NewGame"); }
@@ -56,14 +59,28 @@ void SplashManager::goToCollectables() { SceneNavigator::instance->goToScene("St
 void SplashManager::openSettings() { panelSettings->setActive(!panelSettings->activeSelf()); }
 
 void SplashManager::OnShare() {
-    engine().device().setClipboard(SceneNavigator::instance->storeWebLink());
-    toast->showToast(kLinkCopied);
+    const engine::Ref<SplashManager> self = this;
+    ParentalGate::ask(engine(), [self] {
+        if (!self) return;
+        self->engine().device().setClipboard(SceneNavigator::instance->storeWebLink());
+        self->toast->showToast(kLinkCopied);
+    });
 }
 
 void SplashManager::OnRate() {
-    // Without a program to open the store, the player is shown where to find the game instead.
-    if (!engine().device().openUrl(SceneNavigator::instance->storeAppLink()))
-        toast->showToast(SceneNavigator::instance->storeWebLink(), kLinkHoldSeconds);
+    const engine::Ref<SplashManager> self = this;
+    ParentalGate::ask(engine(), [self] {
+        if (self) self->openStore();
+    });
+}
+
+void SplashManager::openStore() {
+    engine::Device& device = engine().device();
+    const std::string webLink = SceneNavigator::instance->storeWebLink();
+    // A desktop has no store app: its browser shows the store's page; without one, the
+    // player is shown where to find the game.
+    if (device.openUrl(SceneNavigator::instance->storeAppLink()) || device.openUrl(webLink)) return;
+    toast->showToast(webLink, kLinkHoldSeconds);
 }
 
 void SplashManager::OnAdSettings() {
@@ -73,9 +90,11 @@ void SplashManager::OnAdSettings() {
         engine().log().warning("the ad settings need the consent popup, and there is none");
 }
 
-void SplashManager::OnPrivacyPolicy() {
+void SplashManager::OnPrivacyPolicy() { showPrivacyPolicy(engine()); }
+
+void SplashManager::showPrivacyPolicy(engine::Engine& engine) {
     if (TaNuestraController::esta)
-        TaNuestraController::esta->mostrarURL(engine().settings().text("app.privacyUrl"));
+        TaNuestraController::esta->mostrarURL(engine.settings().text("app.privacyUrl"));
     else
-        engine().log().warning("the privacy page needs the in-house network, and there is none");
+        engine.log().warning("the privacy page needs the in-house network, and there is none");
 }

@@ -456,6 +456,8 @@ void GameManager::ReloadLevel() { reloadScene(); }
 void GameManager::reloadScene() {
     // Straight to the game scene again, past the navigator, so its history is unchanged.
     leaving_ = true;
+    // Next, a skip or a retry: a level has ended, the moment an interstitial may come.
+    if (PubliController* ads = PubliController::publiController.get()) ads->levelEnded();
     engine().loadScene(engine().sceneName());
 }
 

@@ -38,9 +38,10 @@ inline constexpr const char* kSysString = "sysString";  // daily-ticket time sta
 // Settings and one-time flags
 inline constexpr const char* kFirstTimeGame = "FIRST_TIME_GAME";
 inline constexpr const char* kTutorialOn = "Tutorial_ON";
-inline constexpr const char* kSoundOn = "SoundOn";    // default 1
-inline constexpr const char* kSfxIndex = "sfxindex";  // 1: effects off
-inline constexpr const char* kVib = "vib";            // 1: vibration off
+inline constexpr const char* kSoundOn = "SoundOn";        // default 1
+inline constexpr const char* kSfxIndex = "sfxindex";      // 1: effects off
+inline constexpr const char* kMusicIndex = "musicindex";  // 1: music off
+inline constexpr const char* kVib = "vib";                // 1: vibration off
 
 // Ads and consent
 inline constexpr const char* kIncentivadoCargado = "INCENTIVADO_CARGADO";

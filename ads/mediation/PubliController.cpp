@@ -5,11 +5,13 @@
 #include <charconv>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "ads/mediation/TaControladorRedParent.h"
 #include "consent/MyAnalytic.h"
 #include "consent/TaGDPRPopup.h"
 #include "platform/android/JavaBridge.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/data/TypeRegistry.h"
@@ -19,6 +21,11 @@
 #include "progress/PrefKeys.h"
 
 namespace {
+
+// The fair-pacing build settings; off unless the settings file turns them on.
+constexpr const char* kSoloAlFinDeNivel = "ads.interstitialsOnlyAtLevelEnds";
+constexpr const char* kIncentivadoComoInter = "ads.rewardedCountsAsInterstitial";
+constexpr const char* kRelojDesdeArranque = "ads.pacingStartsAtLaunch";
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -121,6 +128,7 @@ void PubliController::started() {
     log.debug("aaa PubliController-1: Start()");
     inicializado = true;
     engine().keepAcrossScenes(gameObject());
+    if (engine().settings().flag(kRelojDesdeArranque)) tiempo_ultimo_inter = engine().clock().nowWholeSeconds();
     inicializarVariablesPorDefecto();
     leerDatosApp();
     engine().onSceneLoaded(*this, [this](const std::string& scene) { escenaCargada(scene); });
@@ -416,7 +424,7 @@ void PubliController::siguienteEnCascada(const Cascada& kind, int i) {
     }
     const std::string& key = orden[static_cast<std::size_t>(p)];
     TaControladorRedParent* adapter = getControladorRed(key);
-    if (adapter != nullptr && (!kind.soloConBanners || checkBanner())) {
+    if (adapter != nullptr && (!kind.soloConBanners || (checkBanner() && !consentimientoPendiente()))) {
         log.debug(kind.lanzando + adapter->getRed());
         (adapter->*kind.mostrar)(i);
         return;
@@ -439,8 +447,18 @@ void PubliController::cargarBanner(int i) {
 void PubliController::mostrarIncentivado(int i) {
     engine().log().debug("aaa: Mostrando Incentivado " + std::to_string(i));
     if (inRange(indicesCascadaIncentivados, i)) indicesCascadaIncentivados[static_cast<std::size_t>(i)] = 0;
+    contarIncentivadoComoInter();
     cargarSiguienteIncentivado(i);
     MyAnalytic::EventShowIncentivado();
+}
+
+void PubliController::contarIncentivadoComoInter() {
+    if (engine().settings().flag(kIncentivadoComoInter)) tiempo_ultimo_inter = engine().clock().nowWholeSeconds();
+}
+
+bool PubliController::consentimientoPendiente() const {
+    // No banner over the consent popup: it would cover the question it asks.
+    return TaGDPRPopup::esta && TaGDPRPopup::esta->isShowing();
 }
 
 void PubliController::cargarInter(int i) {
@@ -522,12 +540,18 @@ void PubliController::escenaCargada(const std::string& sceneName) {
     OcultarBanners();
     for (const std::string& part : split(escenasConBanners, ','))
         if (part == sceneName) cargarBanner(0);
-    const std::vector<std::string> sinInters = split(escenasSinInters, ',');
-    if (std::find(sinInters.begin(), sinInters.end(), sceneName) == sinInters.end()) cargarInter(0);
+    if (interEnEscena(sceneName)) cargarInter(0);
     if (engine().prefs().getInt(PrefKeys::kIncentivadoCargado, 0) == 1) {
         const IncentivadoEventArgs announced = iea;
         OnIncentivadoCargado.raise(this, announced);
     }
+}
+
+bool PubliController::interEnEscena(const std::string& sceneName) {
+    const bool finDeNivel = std::exchange(levelEnded_, false);
+    const std::vector<std::string> sinInters = split(escenasSinInters, ',');
+    if (std::find(sinInters.begin(), sinInters.end(), sceneName) != sinInters.end()) return false;
+    return finDeNivel || !engine().settings().flag(kSoloAlFinDeNivel);
 }
 
 // Reports of the adapters -------------------------------------------------------------
@@ -553,6 +577,8 @@ void PubliController::IncentivadoCargado(const std::string& red) {
 }
 
 void PubliController::RecompensaIncentivado(const std::string& red) {
+    // The video has just ended: the next interstitial waits a whole gap after it.
+    contarIncentivadoComoInter();
     IncentivadoEventArgs args;
     args.setRed(red);
     DarRecompensaIncentivado.raise(this, args);

@@ -103,6 +103,9 @@ public:
     bool checkBanner();
     // Seconds since 1970-01-01 00:00 UTC.
     std::int64_t Time_now();
+    // The level manager leaves a level for the next one or a retry: with the build setting
+    // "ads.interstitialsOnlyAtLevelEnds", only the scene load that follows offers an interstitial.
+    void levelEnded() { levelEnded_ = true; }
 
     // Start-up.
     void leerDatosApp();
@@ -133,4 +136,12 @@ private:
     void escenaCargada(const std::string& sceneName);
     // A failing subscriber must not break the adapter that reported the interstitial.
     void raiseGuarded(AdEvent<InterstitialEventArgs>& event, const std::string& red);
+    // The fair-pacing build settings (each off keeps the written rules): interstitials only
+    // after a level end; a rewarded ad counts as the last interstitial; the pacing clock
+    // starts with the run, so the first interstitial waits a whole gap too.
+    bool interEnEscena(const std::string& sceneName);
+    void contarIncentivadoComoInter();
+    bool consentimientoPendiente() const;
+
+    bool levelEnded_ = false;
 };

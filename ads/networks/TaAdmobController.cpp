@@ -7,6 +7,7 @@
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/Placeholders.h"
 #include "ads/networks/ServerPage.h"
+#include "consent/TaGDPRPopup.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/MainThreadQueue.h"
@@ -110,7 +111,12 @@ void TaAdmobController::started() {
 
 // Consent ---------------------------------------------------------------------------------
 
-bool TaAdmobController::personalizados() const { return engine().prefs().getInt(PrefKeys::kGdprAceptado, 1) == 1; }
+bool TaAdmobController::personalizados() const {
+    const auto& prefs = engine().prefs();
+    // Undecided in a country that asks is no consent: until the answer, nothing personal.
+    if (!prefs.hasKey(PrefKeys::kGdprAceptado)) return !TaGDPRPopup::isEurope();
+    return prefs.getInt(PrefKeys::kGdprAceptado, 1) == 1;
+}
 
 sdk::admob::AdRequest TaAdmobController::peticion() const {
     sdk::admob::AdRequest::Builder builder;

@@ -8,6 +8,7 @@
 #include "ads/networks/BuiltInPages.h"
 #include "ads/networks/ServerPage.h"
 #include "consent/TaAnaliticaController.h"
+#include "frontend/ParentalGate.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/data/BuildSettings.h"
@@ -34,6 +35,9 @@ constexpr const char* kPaginaBanner = "publi/htmls/defaultBannerAndroid.html";
 constexpr const char* kPaginaInter = "publi/htmls/defaultInterAndroid.html";
 constexpr const char* kPaginaIncentivado = "publi/htmls/defaultIncentivadoAndroid.html";
 constexpr const char* kPoliticas = "qorv/htmls/blueorchard_gdpr.html";
+// What a page may ask of the app through its message function.
+constexpr const char* kOrdenCerrar = "close";
+constexpr const char* kOrdenTienda = "store";
 
 // The query of an address, with its "?", or "".
 std::string consulta(const std::string& direccion) {
@@ -218,7 +222,13 @@ void TaNuestraController::mostrarURL(const std::string& url_externo) {
     abrirPagina(kInter, url_externo, "");
 }
 
-void TaNuestraController::linkDirectoAURL(const std::string& url_externo) { engine().device().openUrl(url_externo); }
+void TaNuestraController::linkDirectoAURL(const std::string& url_externo) {
+    // The device's browser leaves the game: a grown-up opens it.
+    const engine::Ref<TaNuestraController> self = this;
+    ParentalGate::ask(engine(), [self, url_externo] {
+        if (self) self->engine().device().openUrl(url_externo);
+    });
+}
 
 void TaNuestraController::linkDIrectoAURLEstatico(const std::string& url_externo) {
     if (esta) esta->linkDirectoAURL(url_externo);
@@ -261,6 +271,39 @@ void TaNuestraController::frame() {
 
 // Pages --------------------------------------------------------------------------------
 
+void TaNuestraController::ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje) {
+    // A page's own close button closes it as the frame's does; its store button leads,
+    // past a grown-up's gate, to a store page, and to nothing else.
+    if (mensaje == kOrdenCerrar || mensaje.starts_with(std::string(kOrdenCerrar) + " ")) {
+        if (&pagina == &kInter) clickCerrarInter();
+        if (&pagina == &kIncentivado) clickCerrarIncentivado();
+        return;
+    }
+    const std::string tienda = std::string(kOrdenTienda) + " ";
+    if (!mensaje.starts_with(tienda)) return;
+    const std::string direccion = mensaje.substr(tienda.size());
+    const std::string prefijo = engine().settings().text("store.webLink");
+    if (prefijo.empty() || !direccion.starts_with(prefijo)) {
+        engine().log().warning("aaa TaNuestraController: a page asked to open " + direccion +
+                               ", which is no store page: refused");
+        return;
+    }
+    // The gate draws in the game window, which the page would cover.
+    vista.setVisibility(false);
+    const engine::Ref<web::WebViewObject> ref = &vista;
+    const engine::Ref<TaNuestraController> self = this;
+    auto volver = [ref] {
+        if (ref) ref->setVisibility(true);
+    };
+    ParentalGate::ask(
+        engine(),
+        [self, direccion, volver] {
+            if (self) self->engine().device().openUrl(direccion);
+            volver();
+        },
+        volver);
+}
+
 web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const std::string& direccion,
                                                      std::string incorporada) {
     const int h = engine().device().screenHeight;
@@ -271,20 +314,24 @@ web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const
     auto& view = objeto.addComponent<web::WebViewObject>();
     engine::Log& log = engine().log();
     engine::Ref<web::WebViewObject> vista = &view;
-    view.init([&log, &pagina](const std::string& t) { log.debug(conValor(pagina.mensaje, t)); },
-              [this, &log, &pagina, vista, incorporada](const std::string& t) mutable {
-                  log.debug(conValor(pagina.error, t));
-                  // An ad page that cannot be had (the page server or the campaign's host
-                  // is out of reach) gives way to the kind's default page from the app's own.
-                  if (!incorporada.empty() && vista) {
-                      cargarDireccion(*vista, incorporada + consulta(vista->url()));
-                      incorporada.clear();
-                  }
-              },
-              [&log, &pagina, vista](const std::string& t) {
-                  log.debug(conValor(pagina.cargada, t));
-                  if (vista) vista->evaluateJs(kSondaAgente);
-              });
+    view.init(
+        [this, &log, &pagina, vista](const std::string& t) {
+            log.debug(conValor(pagina.mensaje, t));
+            if (vista) ordenDePagina(pagina, *vista, t);
+        },
+        [this, &log, &pagina, vista, incorporada](const std::string& t) mutable {
+            log.debug(conValor(pagina.error, t));
+            // An ad page that cannot be had (the page server or the campaign's host
+            // is out of reach) gives way to the kind's default page from the app's own.
+            if (!incorporada.empty() && vista) {
+                cargarDireccion(*vista, incorporada + consulta(vista->url()));
+                incorporada.clear();
+            }
+        },
+        [&log, &pagina, vista](const std::string& t) {
+            log.debug(conValor(pagina.cargada, t));
+            if (vista) vista->evaluateJs(kSondaAgente);
+        });
     if (pagina.banner)
         view.setMargins(0, static_cast<int>(h * 0.93), 0, 0);
     else

@@ -66,7 +66,7 @@ public:
 
     // Shows any page in the interstitial frame.
     void mostrarURL(const std::string& url_externo);
-    // Opens the address in the device's browser.
+    // Opens the address in the device's browser, past the parental gate.
     void linkDirectoAURL(const std::string& url_externo);
     static void linkDIrectoAURLEstatico(const std::string& url_externo);
     void clickCerrarInter();
@@ -108,6 +108,9 @@ private:
     enum class Tipo { Banner, Inter, Incentivado };
 
     Eleccion recorrerCampanyas(std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const);
+    // A page's message: "close" closes an interstitial or a finished rewarded page, "store
+    // ADDRESS" opens a store page past the parental gate; the rest is only logged.
+    void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
     web::WebViewObject& abrirPagina(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
     std::string direccionRecurso(const Eleccion& eleccion, const std::optional<std::string>& ubicacion) const;

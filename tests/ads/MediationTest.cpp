@@ -266,6 +266,46 @@ TEST_F(MediationFixture, PlacementsThatIgnoreTimesAndMoreAppsDoNotMoveTheClock) 
     EXPECT_EQ(PubliController::tiempo_ultimo_inter, 1000);
 }
 
+// The gentler pacing the shipped content turns on, one build setting per rule: interstitials
+// only after a level end, a whole gap after the run starts and after a rewarded video.
+TEST_F(MediationFixture, FairPacingKeepsInterstitialsToLevelEndsAWholeGapApart) {
+    std::string error;
+    ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/",
+        "ads.interstitialsOnlyAtLevelEnds": true, "ads.rewardedCountsAsInterstitial": true,
+        "ads.pacingStartsAtLaunch": true})",
+                                             "test", error))
+        << error;
+    writeFile("scenes/Game.json", R"({"objects": []})");
+    engine().clock().set(1000);
+    PubliController& c =
+        start({"A"}, answer(placement("I-1", "Interstitial", "\"A\"") + "," + placement("R-1", "Incentivado", "\"A\"")),
+              [](PubliController& p) { p.escenasSinInters = ""; });
+    c.tiempoEntreInterstitials = 60;
+    c.tiempos_entre_inters.clear();
+    const auto shown = [&] {
+        return std::count(adapters[0]->calls.begin(), adapters[0]->calls.end(), "mostrarInterstitial 0");
+    };
+    const auto load = [&](int at, bool levelEnd) {
+        engine().clock().set(at);
+        if (levelEnd) c.levelEnded();
+        ASSERT_TRUE(engine().loadSceneNow("Game"));
+    };
+    load(1030, true);
+    EXPECT_EQ(shown(), 0) << "within a gap of the start";
+    load(1061, false);
+    EXPECT_EQ(shown(), 0) << "no level end";
+    load(1062, true);
+    EXPECT_EQ(shown(), 1);
+    load(1063, false);
+    EXPECT_EQ(shown(), 1) << "a level end counts for the next load only";
+    engine().clock().set(1100);
+    c.mostrarIncentivado(0);
+    load(1140, true);
+    EXPECT_EQ(shown(), 1) << "within a gap of the rewarded video";
+    load(1161, true);
+    EXPECT_EQ(shown(), 2);
+}
+
 // Scene rules and rewarded bookkeeping ---------------------------------------------------
 
 TEST_F(MediationFixture, SceneLoadsHideBannersAndApplyTheSceneLists) {

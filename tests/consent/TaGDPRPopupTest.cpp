@@ -192,8 +192,10 @@ TEST_F(TaGDPRPopupTest, AStoredChoiceIsNotAskedAgainButTheLinksAreBuilt) {
         build(3, 2);
         configure("ES", engine::SystemLanguage::Spanish);
         EXPECT_FALSE(panel->activeSelf());
-        EXPECT_EQ(rowLabels(),
-                  (std::vector<std::string>{"Google Admob Ads Policy", "Unity Ads Ads Policy", "(hidden)"}));
+        // The rows a person reads speak the device's language; the logged names stay.
+        EXPECT_EQ(rowLabels(), (std::vector<std::string>{"Política de anuncios de Google Admob",
+                                                         "Política de anuncios de Unity Ads", "(hidden)"}));
+        EXPECT_TRUE(EngineFixture::logged("Nombrepublico: Google Admob + Ads Policy"));
         EXPECT_EQ(text(popup->pregunta), kQuestionEn);
         EXPECT_EQ(engine().prefs().getInt(PrefKeys::kGdprAceptado), stored);
         engine().destroy(popup->gameObject());

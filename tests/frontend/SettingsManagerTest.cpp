@@ -14,10 +14,11 @@ namespace {
 constexpr const char* kPanel = R"({"objects": [
   {"name": "Navigator", "components": [{"type": "SceneNavigator"}]},
   {"name": "Panel", "components": [{"type": "SettingsManager", "SfxButton": "Panel/Sfx",
-    "VibrationButton": "Panel/Vibration", "PrivacyLink": "https://example.org/privacy"}],
+    "VibrationButton": "Panel/Vibration", "MusicButton": "Panel/Music", "PrivacyLink": "https://example.org/privacy"}],
    "children": [
     {"name": "Sfx", "children": [{"name": "Label"}, {"name": "Off", "active": false}]},
     {"name": "Vibration", "children": [{"name": "Label"}, {"name": "Off", "active": false}]},
+    {"name": "Music", "children": [{"name": "Label"}, {"name": "Off", "active": false}]},
     {"name": "Broken", "children": [{"name": "Label"}]}]}]})";
 
 class SettingsManagerTest : public FrontendFixture {
@@ -45,7 +46,9 @@ TEST_F(SettingsManagerTest, TogglesShowTheirOverlayAndStoreWithoutFlushing) {
     for (const Toggle& t : {Toggle{"Sfx", &SettingsManager::SFX, &SettingsManager::SfxEnabled,
                                    &SettingsManager::SfxIndex, PrefKeys::kSfxIndex},
                             Toggle{"Vibration", &SettingsManager::Vibration, &SettingsManager::VibrationEnabled,
-                                   &SettingsManager::VibartionIndex, PrefKeys::kVib}}) {
+                                   &SettingsManager::VibartionIndex, PrefKeys::kVib},
+                            Toggle{"Music", &SettingsManager::Music, &SettingsManager::MusicEnabled,
+                                   &SettingsManager::MusicIndex, PrefKeys::kMusicIndex}}) {
         SCOPED_TRACE(t.name);
         engine().prefs().flush();
         (settings().*t.press)();
@@ -99,9 +102,11 @@ TEST_F(SettingsManagerTest, AToggleWithoutItsOverlayChangesNothing) {
     EXPECT_FALSE(engine().prefs().hasKey(PrefKeys::kSfxIndex));
 }
 
-TEST_F(SettingsManagerTest, PrivacyOpensTheLinkAndHomeGoesBack) {
+TEST_F(SettingsManagerTest, PrivacyStaysInTheWindowAndHomeGoesBack) {
+    // No browser, even without the in-house network to show the page in.
     settings().privacy();
-    EXPECT_EQ(engine().device().openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_TRUE(engine().device().openedUrls().empty());
+    EXPECT_TRUE(loggedText("the privacy page needs the in-house network"));
 
     SceneNavigator::instance->scenesNamesHeap = {"Splash", "Settings"};
     settings().GoBackHome();

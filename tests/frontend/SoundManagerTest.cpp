@@ -137,6 +137,20 @@ TEST_F(SoundManagerTest, WithSoundOffNothingPlaysAndTheChannelsAreMuted) {
     EXPECT_FALSE(sounds().audioSouceBG->mute);
 }
 
+// The settings' music toggle: the tune runs on unheard, the effects stay.
+TEST_F(SoundManagerTest, MusicSwitchedOffIsMutedWhileEffectsPlay) {
+    engine().prefs().setInt(PrefKeys::kMusicIndex, 1);
+    sounds().PlayBackgroundMusic();
+    sounds().PlaySound(sounds().acClick);
+    EXPECT_EQ(trace(), (std::vector<std::string>{"music acGamePlayMusic", "one-shot acClick"}));
+    EXPECT_TRUE(sounds().audioSouceBG->mute);
+    EXPECT_FALSE(sounds().audioSource->mute);
+
+    engine().prefs().setInt(PrefKeys::kMusicIndex, 0);
+    sounds().CheckBGMusic();
+    EXPECT_FALSE(sounds().audioSouceBG->mute);
+}
+
 TEST_F(SoundManagerTest, FreshInstallPlaysSound) {
     ASSERT_FALSE(engine().prefs().hasKey(PrefKeys::kSoundOn));
     sounds().PlaySound(sounds().acClick);

@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/mediation/PubliController.h"
+#include "ads/networks/TaNuestraController.h"
 #include "app/SystemTypes.h"
+#include "frontend/ParentalGate.h"
 #include "frontend/SceneNavigator.h"
 #include "frontend/SoundManager.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/web/WebViewObject.h"
 #include "progress/PrefKeys.h"
 #include "tests/support/TempContent.h"
 
@@ -30,6 +35,7 @@ protected:
     // A new run over the same saved state.
     void boot(engine::SystemLanguage language = engine::SystemLanguage::English) {
         engine_.reset();
+        resetClassWideState();
         engine::Engine::Options options;
         options.contentDir = GM_SOURCE_DIR "/content";
         options.seeded = true;
@@ -48,6 +54,20 @@ protected:
         return *o;
     }
     bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+    // Taps the gate's buttons in the order its question writes.
+    void answerGate() {
+        ASSERT_TRUE(ParentalGate::instance);
+        const auto digits = ParentalGate::instance->digits();
+        for (int wanted : ParentalGate::instance->answer()) {
+            const auto at = std::find(digits.begin(), digits.end(), wanted) - digits.begin();
+            ASSERT_TRUE(click("ParentalGate/Panel/Box/Choices/Choice" + std::to_string(at)));
+        }
+    }
+    int wrongChoice() {
+        const auto digits = ParentalGate::instance->digits();
+        const int first = ParentalGate::instance->answer()[0];
+        return digits[0] != first ? 0 : 1;
+    }
     bool click(const std::string& path) {
         auto* button = object(path).getComponent<engine::Button>();
         return button != nullptr && button->click();
@@ -139,15 +159,67 @@ TEST_F(SplashContentTest, SettingsPanelOpensTogglesAndCloses) {
     EXPECT_TRUE(problems().empty());
 }
 
-TEST_F(SplashContentTest, ShareCopiesTheStoreLinkAndRateOpensTheStore) {
+// Share, Rate and More games leave the game: each waits for a grown-up at the gate.
+TEST_F(SplashContentTest, ShareAndRateWaitForTheGrownUpsGate) {
     boot();
     ASSERT_TRUE(click("Canvas/Share"));
+    EXPECT_TRUE(shown("ParentalGate/Panel"));
+    EXPECT_EQ(engine_->device().clipboard(), "");
+    answerGate();
+    EXPECT_FALSE(shown("ParentalGate/Panel"));
     EXPECT_EQ(engine_->device().clipboard(), "https://play.google.com/store/apps/details?id=com.example.ghostmaze");
     frames(1);
     EXPECT_TRUE(object("Canvas/Toast/Label").getComponent<engine::Text>()->isEnabled());
     EXPECT_EQ(label("Canvas/Toast/Label"), "Link copied");
+
+    // A wrong tap closes the gate, and nothing opens.
     ASSERT_TRUE(click("Canvas/Rate"));
+    ASSERT_TRUE(shown("ParentalGate/Panel"));
+    ASSERT_TRUE(click("ParentalGate/Panel/Box/Choices/Choice" + std::to_string(wrongChoice())));
+    EXPECT_FALSE(shown("ParentalGate/Panel"));
+    EXPECT_TRUE(engine_->device().openedUrls().empty());
+
+    ASSERT_TRUE(click("Canvas/Rate"));
+    answerGate();
     EXPECT_EQ(engine_->device().openedUrls(), std::vector<std::string>{"market://details?id=com.example.ghostmaze"});
+
+    // The more-apps interstitial's waterfall starts only past the gate.
+    ASSERT_TRUE(click("Canvas/MoreApps"));
+    EXPECT_EQ(PubliController::indicesCascadaInter.at(1), 0);
+    answerGate();
+    EXPECT_EQ(PubliController::indicesCascadaInter.at(1), 1);
+    EXPECT_TRUE(problems().empty());
+}
+
+// A desktop without a store program opens the store's web page in the browser instead.
+TEST_F(SplashContentTest, RateWithoutAStoreOpensTheWebStoreLink) {
+    boot();
+    std::string error;
+    ASSERT_TRUE(engine_->settings().load(GM_SOURCE_DIR "/content/settings.json", error)) << error;
+    ASSERT_TRUE(engine_->settings().override("parentalGate.enabled", "false", error)) << error;
+    engine_->device().onOpenUrl = [](const std::string& url) { return !url.starts_with("market:"); };
+    ASSERT_TRUE(click("Canvas/Rate"));
+    EXPECT_FALSE(shown("ParentalGate/Panel"));
+    EXPECT_EQ(engine_->device().openedUrls(),
+              (std::vector<std::string>{"market://details?id=com.example.ghostmaze",
+                                        "https://play.google.com/store/apps/details?id=com.example.ghostmaze"}));
+}
+
+// One policy, shown in the window, from the menu and from the settings alike.
+TEST_F(SplashContentTest, BothPrivacyButtonsShowTheSamePageInTheWindow) {
+    boot();
+    const std::string policy = engine_->settings().text("app.privacyUrl");
+    for (const char* button : {"Canvas/Privacy", "Canvas/SettingsPanel/Box/Privacy"}) {
+        SCOPED_TRACE(button);
+        if (std::string(button).find("SettingsPanel") != std::string::npos) {
+            ASSERT_TRUE(click("Canvas/Settings"));
+        }
+        ASSERT_TRUE(click(button));
+        ASSERT_TRUE(TaNuestraController::esta && TaNuestraController::esta->webViewInter);
+        EXPECT_EQ(TaNuestraController::esta->webViewInter->url(), policy);
+        TaNuestraController::esta->clickCerrarInter();
+    }
+    EXPECT_TRUE(engine_->device().openedUrls().empty());
 }
 
 TEST_F(SplashContentTest, TheMenuSpeaksSpanishOnASpanishDevice) {

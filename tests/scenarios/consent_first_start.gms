@@ -13,16 +13,23 @@ expect log "YOQUESE: EU"
 expect log "YOQUESE: ESPANA"
 expect active TaGDPRPopup/Panel true
 expect text TaGDPRPopup/Panel/Box/Question "¿Continuar viendo anuncios relevantes para ti?"
-expect text TaGDPRPopup/Panel/Box/Links/Row0/Label "Blue Orchard Ads Policy"
-expect text TaGDPRPopup/Panel/Box/Links/Row1/Label "Google Admob Ads Policy"
-expect text TaGDPRPopup/Panel/Box/Links/Row2/Label "Unity Ads Ads Policy"
+expect text TaGDPRPopup/Panel/Box/Links/Row0/Label "Política de anuncios de Blue Orchard"
+expect text TaGDPRPopup/Panel/Box/Links/Row1/Label "Política de anuncios de Google Admob"
+expect text TaGDPRPopup/Panel/Box/Links/Row2/Label "Política de anuncios de Unity Ads"
+expect log "Nombrepublico: Google Admob + Ads Policy"
 expect pref GDPR_Aceptado absent
+expect active TaGDPRPopup/Panel/Box/CurrentChoice false
 
-# The menu opens under the popup, which stays until the user chooses.
+# The menu opens under the popup, which stays until the user chooses, with no banner over it.
 seconds 0.3
 expect scene Splash
 expect active TaGDPRPopup/Panel true
 expect text TaGDPRPopup/Panel/Box/Accept/Label "Aceptar"
+# Undecided in Spain is no consent: AdMob's first requests ask for non-personalised ads.
+expect sdk admob "interstitial.load npa=1"
+expect sdk admob "rewarded.load npa=1"
+print sdk admob
+expect log "aaa: No hay controlador para la red Admob"
 
 # A network's privacy page opens over the popup, from the pages host over HTTPS.
 click TaGDPRPopup/Panel/Box/Links/Row1
@@ -47,5 +54,9 @@ click Canvas/SettingsPanel/Box/AdSettings
 frames 1
 expect active Canvas/SettingsPanel false
 expect active TaGDPRPopup/Panel true
+expect text TaGDPRPopup/Panel/Box/CurrentChoice "Tu elección actual: Rechazar"
 click TaGDPRPopup/Panel/Box/Accept
 expect pref GDPR_Aceptado 1
+click Canvas/Settings
+click Canvas/SettingsPanel/Box/AdSettings
+expect text TaGDPRPopup/Panel/Box/CurrentChoice "Tu elección actual: Aceptar"

@@ -1,4 +1,4 @@
-# args: --keep-log
+# args: --keep-log --set ads.interstitialsOnlyAtLevelEnds=false --set ads.rewardedCountsAsInterstitial=false --set ads.pacingStartsAtLaunch=false
 # The ad flows with the three networks of the start-up scene's adapter list (the in-house
 # network, AdMob and Unity Ads) over the sandbox SDKs, headless: a banner on the menu, a
 # paced AdMob interstitial when a level is entered, rewarded videos for a help (granted when

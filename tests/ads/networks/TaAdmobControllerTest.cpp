@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdkNetworksFixture.h"
+#include "consent/TaAnaliticaController.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/sdk/TestAdScreen.h"
 
@@ -21,12 +22,14 @@ struct ConsentCase {
     const char* name;
     std::optional<int> stored;  // "GDPR_Aceptado"; none: never answered
     bool npa;
+    const char* country = "US";  // "ES" asks for consent; there, never answering is no consent
 };
 
 class AdmobConsentTest : public SdkNetworksFixture, public ::testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(AdmobConsentTest, EveryRequestIsNonPersonalisedUnlessTheUserAcceptedOrNeverAnswered) {
     if (GetParam().stored) engine().prefs().setInt("GDPR_Aceptado", *GetParam().stored);
+    TaAnaliticaController::pais = GetParam().country;
     PubliController& c = startNetworks();
     c.cargarBanner(0);
     admob->cargarIncentivado();
@@ -36,12 +39,15 @@ TEST_P(AdmobConsentTest, EveryRequestIsNonPersonalisedUnlessTheUserAcceptedOrNev
     EXPECT_EQ(count(GetParam().npa ? "aaa TaAdmobController-231: cargarIncentivado(); "
                                    : "aaa TaAdmobController-230: cargarIncentivado(); "),
               1);
+    TaAnaliticaController::pais = "00";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, AdmobConsentTest,
                          ::testing::Values(ConsentCase{"Absent", std::nullopt, false},
                                            ConsentCase{"Accepted", 1, false}, ConsentCase{"Declined", 2, true},
-                                           ConsentCase{"Undecided", 0, true}, ConsentCase{"Other", 7, true}),
+                                           ConsentCase{"Undecided", 0, true}, ConsentCase{"Other", 7, true},
+                                           ConsentCase{"AbsentInTheEu", std::nullopt, true, "ES"},
+                                           ConsentCase{"AcceptedInTheEu", 1, false, "ES"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // Rewarded retries ----------------------------------------------------------------------------

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "NuestraFixture.h"
+#include "frontend/ParentalGate.h"
 #include "platform/engine/core/Clock.h"
+#include "platform/engine/data/BuildSettings.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/input/Input.h"
 
 namespace {
@@ -299,6 +302,69 @@ TEST_F(TaNuestraControllerTest, AnAnswerThatIsNoJsonLeavesNoCampaigns) {
     EXPECT_FALSE(nuestra->campanyas);
     nuestra->mostrarInterstitial(0);
     EXPECT_TRUE(contains(address(nuestra->webViewInter), "defaultInterAndroid.html"));
+}
+
+// The sample backend's creatives speak through the bridge: "close" and "store ADDRESS".
+TEST_F(TaNuestraControllerTest, APagesOwnCloseButtonClosesItAsTheFramesButtonDoes) {
+    nuestra->mostrarURL("https://pages.test/creatives/race_inter.html");
+    nuestra->webViewInter->pageSends("close r-race-inter");
+    frames(1);
+    EXPECT_FALSE(nuestra->webViewInter);
+    EXPECT_EQ(heard, std::vector<std::string>{"closed Nuestra"});
+
+    // A rewarded page stays through its countdown, then closes with its reward.
+    engine().clock().set(1'700'000'000);
+    nuestra->mostrarIncentivado(0);
+    nuestra->webViewIncentivado->pageSends("close r-race-video");
+    frames(1);
+    EXPECT_TRUE(nuestra->isIncentivadoOpen());
+    engine().clock().advance(16);
+    frames(1);
+    nuestra->webViewIncentivado->pageSends("close r-race-video");
+    frames(1);
+    EXPECT_FALSE(nuestra->isIncentivadoOpen());
+    EXPECT_EQ(heard, (std::vector<std::string>{"closed Nuestra", "reward Nuestra"}));
+}
+
+TEST_F(TaNuestraControllerTest, AStoreButtonOpensOnlyAStorePageAndOnlyPastTheGate) {
+    const auto useSettings = [this](bool gate) {
+        std::string error;
+        ASSERT_TRUE(engine().settings().loadText(
+            R"({"pages.host": "http://pages.test/", "store.webLink": "https://store.test/details?id=",
+                "parentalGate.enabled": )" +
+                std::string(gate ? "true" : "false") + "}",
+            "test", error))
+            << error;
+    };
+    auto& gateObject = engine().createObject("Gate");
+    auto& panel = engine().createObject("Panel", &gateObject);
+    panel.setActive(false);
+    auto& gate = gateObject.addComponent<ParentalGate>();
+    gate.panel = &panel;
+    frames(1);
+    const std::string store = "https://store.test/details?id=com.example.zoo";
+
+    useSettings(true);
+    nuestra->mostrarURL("https://pages.test/creatives/zoo_inter.html");
+    const engine::Ref<web::WebViewObject> view = nuestra->webViewInter;
+    view->pageSends("store " + store);
+    frames(1);
+    // The page steps aside for the gate, which the game window draws.
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_FALSE(page(view).visible());
+    gate.close();
+    EXPECT_TRUE(page(view).visible());
+    EXPECT_TRUE(engine().device().openedUrls().empty());
+
+    useSettings(false);
+    view->pageSends("store https://elsewhere.test/details?id=com.example.zoo");
+    view->pageSends("store " + store);
+    frames(1);
+    EXPECT_EQ(engine().device().openedUrls(), std::vector<std::string>{store});
+    EXPECT_EQ(logged("aaa TaNuestraController: a page asked to open https://elsewhere.test/details?id=com.example.zoo, "
+                     "which is no store page: refused"),
+              1);
+    ParentalGate::resetClassState();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ print log
 
 # The backend goes away: a campaign page that cannot be had gives way to the game's own
 # default page.
-clock advance 100
+clock advance 250
 http fail puzzle_inter.html "Couldn't connect to server"
 load NewGame
 frames 3
@@ -97,3 +97,11 @@ expect log "aaa TaNuestraController-357: https://127.0.0.1:"
 expect log "aaa TaNuestraController-379:2 CallOnError[Couldn't connect to server]"
 expect log "aaa TaNuestraController-387: CallOnLoaded[file://"
 print log
+
+# The page's own close button closes it through the page's message function, as the frame's
+# close button does.
+web message TaNuestraController/Interstitial/Frame/WebViewObject "close r-puzzle-inter"
+frames 1
+expect exists TaNuestraController/Interstitial/Frame/WebViewObject false
+expect active TaNuestraController/Interstitial false
+expect log "bbb: Inter cerrado: Nuestra"
