@@ -16,6 +16,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
+#include "platform/web/UrlBuilder.h"
 #include "progress/PrefKeys.h"
 
 namespace {
@@ -209,9 +210,11 @@ std::string PubliController::getIdiomaAndroid(engine::Log& log) {
 
 void PubliController::leerDatosApp() {
     const engine::BuildSettings& s = engine().settings();
-    const std::string url = s.text("mediation.host") + "get_app_cliente?id=" + std::to_string(idApp) +
-                            "&version=" + versionApp + "&user=" + s.text("mediation.user", "admin");
-    web::HttpClient::of(engine()).get(url, *this, [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
+    web::UrlBuilder url(s.text("mediation.host") + "get_app_cliente");
+    url.add("id", std::to_string(idApp)).add("version", versionApp).add("user", s.text("mediation.user", "admin"));
+    const std::optional<std::string> address = url.address();
+    if (!address) return aplicarDatosApp(web::HttpResponse{false, 0, "", url.error()});
+    web::HttpClient::of(engine()).get(*address, *this, [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
 }
 
 void PubliController::aplicarDatosApp(const web::HttpResponse& answer) {

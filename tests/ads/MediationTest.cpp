@@ -143,6 +143,22 @@ TEST_F(MediationFixture, StartsOnceWithTheDefaultsAndTheDeviceLocale) {
     EXPECT_EQ(adLines(), Strings{"aaa PubliController-110: Start()"});
 }
 
+TEST_F(MediationFixture, TheConfigurationRequestEncodesEachValueOnItsOwn) {
+    start({"Admob"}, kSpecAnswer, [](PubliController& c) { c.versionApp = "1.0 beta&user=root#x"; });
+    EXPECT_EQ(web::HttpClient::of(engine()).requested(),
+              Strings{"http://mediation.test/get_app_cliente?id=0&version=1.0+beta%26user%3droot%23x&user=admin"});
+    EXPECT_TRUE(PubliController::manejadoresRedes.has_value());
+}
+
+TEST_F(MediationFixture, AHostThatIsNoAddressLeavesTheControllerOnItsDefaults) {
+    std::string error;
+    ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "mediation.test/"})", "test", error));
+    start({"Admob"}, kSpecAnswer);
+    EXPECT_TRUE(web::HttpClient::of(engine()).requested().empty());
+    EXPECT_FALSE(PubliController::manejadoresRedes.has_value());
+    EXPECT_TRUE(loggedPart("aaa PubliController: Error leyendo los datos de la app: no answer: "));
+}
+
 TEST_F(MediationFixture, DeviceLocaleFallsBackToDoubleZero) {
     android::JavaBridge::profile().country = "";
     android::JavaBridge::failAt("getDisplayLanguage", "java.lang.RuntimeException: no locale");
