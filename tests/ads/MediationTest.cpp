@@ -317,4 +317,17 @@ TEST_F(MediationFixture, RewardedAnnouncementsAreCountedAndReannounced) {
     EXPECT_TRUE(loggedPart("aaab: Recargando Incentivados"));
 }
 
+TEST_F(MediationFixture, ALaterRewardedCounterStandsDown) {
+    start({"A"}, kSpecAnswer);
+    ControladorIncentivado& first = engine().createObject("Bookkeeping").addComponent<ControladorIncentivado>();
+    frames(1);
+    ControladorIncentivado& later = engine().createObject("Again").addComponent<ControladorIncentivado>();
+    frames(1);
+    EXPECT_EQ(ControladorIncentivado::_Instance.get(), &first);
+    adapters[0]->serves = true;
+    ControladorIncentivado::recargarIncentivados();
+    EXPECT_EQ(first.getIncentivadosCargados(), 1);
+    EXPECT_EQ(later.getIncentivadosCargados(), 0);
+}
+
 }  // namespace
