@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BuildSettings.h"
 #include "tests/content/ContentEngine.h"
 #include "tools/ContentCheck.h"
 
@@ -51,6 +52,15 @@ TEST_F(GameContentCheck, LabelsHaveEnglishAndSpanishTexts) {
 TEST_F(GameContentCheck, TheWheelTheAlbumAndTheCostumesHaveWhatTheyRelyOn) {
     const auto problems = check.progression();
     EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+// Plain HTTP only where a setting asks for it: the game's own hosts are HTTPS.
+TEST(GameSettings, TheServersAreReachedOverHttps) {
+    engine::BuildSettings settings;
+    std::string error;
+    ASSERT_TRUE(settings.load(std::filesystem::path(GM_SOURCE_DIR) / "content/settings.json", error)) << error;
+    for (const char* key : {"mediation.host", "pages.host", "app.privacyUrl"})
+        EXPECT_TRUE(settings.text(key).starts_with("https://")) << key << " = " << settings.text(key);
 }
 
 }  // namespace
