@@ -405,6 +405,31 @@ bool inRange(const std::vector<int>& table, int i) { return i >= 0 && static_cas
 }  // namespace
 
 void PubliController::siguienteEnCascada(const Cascada& kind, int i) {
+    if (enCascada_) {
+        pedidos_.push_back({&kind, i});
+        return;
+    }
+    // Whatever an adapter throws ends the whole walk, as it would end nested calls.
+    struct Walk {
+        PubliController& c;
+        explicit Walk(PubliController& controller) : c(controller) { c.enCascada_ = true; }
+        ~Walk() {
+            c.enCascada_ = false;
+            c.pedidos_.clear();
+        }
+    } walk(*this);
+    // Last in, first out, with each step's requests pushed in reverse: the order of nested calls.
+    std::vector<Paso> pendientes{{&kind, i}};
+    while (!pendientes.empty()) {
+        const Paso paso = pendientes.back();
+        pendientes.pop_back();
+        pasoEnCascada(*paso.kind, paso.i);
+        pendientes.insert(pendientes.end(), pedidos_.rbegin(), pedidos_.rend());
+        pedidos_.clear();
+    }
+}
+
+void PubliController::pasoEnCascada(const Cascada& kind, int i) {
     engine::Log& log = engine().log();
     std::vector<int>& positions = *kind.positions;
     if (!inRange(positions, i)) {

@@ -183,6 +183,24 @@ TEST_F(MediationFixture, WaterfallEndsAtAKeyWithoutAdapter) {
     EXPECT_EQ(adapters[1]->calls, Strings{"inicializar"});
 }
 
+// Every network that cannot serve hands over inside its own call.
+TEST_F(MediationFixture, AMillionStepWaterfallIsWalkedToItsEnd) {
+    PubliController& c = start({"A", "B"}, kSpecAnswer);
+    constexpr std::size_t kSteps = 1'000'000;
+    c.ordenInters.at(0).assign(kSteps, "A");
+    c.ordenInters.at(0).back() = "B";
+    adLines();
+    c.cargarSiguienteInter(0);
+    EXPECT_EQ(adapters[0]->calls.size(), kSteps);  // "inicializar" and all but the last step
+    EXPECT_EQ(adapters[1]->calls.back(), "mostrarInterstitial 0");
+    EXPECT_EQ(PubliController::indicesCascadaInter.at(0), static_cast<int>(kSteps) + 1);
+    const auto lines = adLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (Strings{"aaa PubliController-142: Obteniendo el controlador para la red: B", "aaa: Lanzando Inter B",
+                       "aaa: La cascada ha terminado sin poder cargar ningún inter"}));
+}
+
 TEST_F(MediationFixture, WaterfallLogsItsEndAndPlacementsThatDoNotExist) {
     PubliController& c = start({"admob", "NUESTRA"}, kSpecAnswer);
     adLines();
