@@ -221,6 +221,9 @@ void PubliController::aplicarDatosApp(const web::HttpResponse& answer) {
     try {
         if (!answer.ok) throw std::runtime_error("no answer: " + answer.error);
         leerRespuesta(answer.body);
+    } catch (const web::JsonError& e) {
+        engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());
+        if (!e.detail().empty()) engine().log().debug("aaa PubliController: " + e.detail());
     } catch (const std::exception& e) {
         // The controller stays on its default placements, without adapters, for the run.
         engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());

@@ -343,6 +343,10 @@ void TaNuestraController::leerCampanyas(const web::HttpResponse& respuesta) {
     try {
         const web::LenientJson documento = web::LenientJson::parse(respuesta.body);
         campanyas = GetCampanyasFromJson(documento.root());
+    } catch (const web::JsonError& e) {
+        engine().log().error(std::string("aaa TaNuestraController: the campaign answer cannot be read: ") + e.what());
+        if (!e.detail().empty()) engine().log().debug("aaa TaNuestraController: " + e.detail());
+        campanyas.reset();
     } catch (const std::exception& e) {
         engine().log().error(std::string("aaa TaNuestraController: the campaign answer cannot be read: ") + e.what());
         campanyas.reset();

@@ -7,7 +7,9 @@
 #include "MediationFixture.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "platform/android/JavaBridge.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/web/LenientJson.h"
 #include "progress/PrefKeys.h"
 
 namespace {
@@ -39,6 +41,20 @@ const std::string kSpecAnswer =
                              "\"tiempo_entre_inter\": 90, ");
 
 using Strings = std::vector<std::string>;
+
+// A text that does not parse is logged with one of the two written texts, its reason apart.
+std::function<void(PubliController&)> loggedAsUnparsed(const std::string& text, const std::string& reason) {
+    return [=](PubliController& c) {
+        bool error = false, detail = false;
+        for (const engine::LogLine& line : c.engine().log().captured()) {
+            error |= line.level == engine::LogLevel::Error &&
+                     line.text == "aaa PubliController: Error leyendo los datos de la app: " + text;
+            detail |= line.level == engine::LogLevel::Debug && line.text.starts_with("aaa PubliController: " + reason);
+        }
+        EXPECT_TRUE(error) << text;
+        EXPECT_TRUE(detail) << reason;
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConfigurationAnswers,
@@ -101,9 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "{\"id_ubicacion\": \"Banner-1\", \"resolucion_ubicacion\": \"wide\", \"orden_redes\": []}"),
                    false,
                    {}},
-        AnswerCase{"Truncated", kSpecAnswer.substr(0, kSpecAnswer.size() / 2), false, {}},
-        AnswerCase{"NotJson", "<html>502 Bad Gateway</html>", false, {}},
-        AnswerCase{"NestedAMillionDeep", "[" + std::string(1'000'000, '[') + "]", false, {}},
+        AnswerCase{"Truncated", kSpecAnswer.substr(0, kSpecAnswer.size() / 2), false,
+                   loggedAsUnparsed(web::LenientJson::kBadQuotes, "unclosed string")},
+        AnswerCase{"NotJson", "<html>502 Bad Gateway</html>", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "unexpected '")},
+        AnswerCase{"NestedAMillionDeep", "[" + std::string(1'000'000, '[') + "]", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "nested deeper than 256")},
+        AnswerCase{"Unclosed", "[{\"a\": [1}]", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "the other kind of bracket")},
         AnswerCase{"WrongTypes",
                    "[{\"tiempo_entre_inter\": [1], \"tiempo_entre_inters\": 5, \"categories\": {}, "
                    "\"ubicaciones\": \"many\"}]",
