@@ -31,7 +31,7 @@ const std::pair<const char*, const char*> kPageTypes[] = {{"html", "text/html; c
 constexpr int kWorkers = 256;
 constexpr time_t kReadTimeoutSeconds = 2;
 constexpr std::size_t kKeepAliveRequests = 20;
-constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
 // A campaign's filter list matches when it is missing or empty, or names one of `wanted`.
 bool matches(const nlohmann::json& campaign, const char* key, const std::vector<std::string>& wanted) {
