@@ -16,10 +16,12 @@
 
 namespace {
 
+// Every key as held, empty ones included: ["", "Admob"] shows as "-Admob".
 std::string joined(const std::vector<std::string>& keys, const char* separator) {
+    if (keys.empty()) return "none";
     std::string out;
-    for (const auto& k : keys) out += (out.empty() ? "" : separator) + k;
-    return out.empty() ? "none" : out;
+    for (std::size_t i = 0; i < keys.size(); ++i) out += (i == 0 ? "" : separator) + keys[i];
+    return out;
 }
 
 std::string numbers(const std::vector<int>& values) {

@@ -10,6 +10,9 @@ void ControladorIncentivado::describe(engine::TypeBuilder<ControladorIncentivado
 }
 
 void ControladorIncentivado::started() {
+    // A later copy (the start-up scene entered again) stands down: a second subscription
+    // would count every announcement twice.
+    if (_Instance && _Instance.get() != this) return;
     _Instance = this;
     engine().keepAcrossScenes(gameObject());
     engine().log().debug("aaab: Coinscontroller-16: Agregando callbacks a PubliController... ");

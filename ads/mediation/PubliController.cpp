@@ -18,6 +18,7 @@
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
+#include "platform/web/UrlBuilder.h"
 #include "progress/PrefKeys.h"
 
 namespace {
@@ -217,15 +218,20 @@ std::string PubliController::getIdiomaAndroid(engine::Log& log) {
 
 void PubliController::leerDatosApp() {
     const engine::BuildSettings& s = engine().settings();
-    const std::string url = s.text("mediation.host") + "get_app_cliente?id=" + std::to_string(idApp) +
-                            "&version=" + versionApp + "&user=" + s.text("mediation.user", "admin");
-    web::HttpClient::of(engine()).get(url, *this, [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
+    web::UrlBuilder url(s.text("mediation.host") + "get_app_cliente");
+    url.add("id", std::to_string(idApp)).add("version", versionApp).add("user", s.text("mediation.user", "admin"));
+    const std::optional<std::string> address = url.address();
+    if (!address) return aplicarDatosApp(web::HttpResponse{false, 0, "", url.error()});
+    web::HttpClient::of(engine()).get(*address, *this, [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
 }
 
 void PubliController::aplicarDatosApp(const web::HttpResponse& answer) {
     try {
         if (!answer.ok) throw std::runtime_error("no answer: " + answer.error);
         leerRespuesta(answer.body);
+    } catch (const web::JsonError& e) {
+        engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());
+        if (!e.detail().empty()) engine().log().debug("aaa PubliController: " + e.detail());
     } catch (const std::exception& e) {
         // The controller stays on its default placements, without adapters, for the run.
         engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());
@@ -410,6 +416,31 @@ bool inRange(const std::vector<int>& table, int i) { return i >= 0 && static_cas
 }  // namespace
 
 void PubliController::siguienteEnCascada(const Cascada& kind, int i) {
+    if (enCascada_) {
+        pedidos_.push_back({&kind, i});
+        return;
+    }
+    // Whatever an adapter throws ends the whole walk, as it would end nested calls.
+    struct Walk {
+        PubliController& c;
+        explicit Walk(PubliController& controller) : c(controller) { c.enCascada_ = true; }
+        ~Walk() {
+            c.enCascada_ = false;
+            c.pedidos_.clear();
+        }
+    } walk(*this);
+    // Last in, first out, with each step's requests pushed in reverse: the order of nested calls.
+    std::vector<Paso> pendientes{{&kind, i}};
+    while (!pendientes.empty()) {
+        const Paso paso = pendientes.back();
+        pendientes.pop_back();
+        pasoEnCascada(*paso.kind, paso.i);
+        pendientes.insert(pendientes.end(), pedidos_.rbegin(), pedidos_.rend());
+        pedidos_.clear();
+    }
+}
+
+void PubliController::pasoEnCascada(const Cascada& kind, int i) {
     engine::Log& log = engine().log();
     std::vector<int>& positions = *kind.positions;
     if (!inRange(positions, i)) {

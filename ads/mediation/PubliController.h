@@ -129,7 +129,16 @@ protected:
     void started() override;
 
 private:
+    struct Paso {
+        const Cascada* kind;
+        int i;
+    };
+
+    // Runs the step and every step an adapter asks for while it runs, one after the other:
+    // a network that cannot serve hands over inside its call, and a long waterfall must not
+    // grow the stack with it.
     void siguienteEnCascada(const Cascada& kind, int i);
+    void pasoEnCascada(const Cascada& kind, int i);
     void inicializarVariablesPorDefecto();
     void leerRespuesta(const std::string& body);
     void asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones);
@@ -144,4 +153,8 @@ private:
     bool consentimientoPendiente() const;
 
     bool levelEnded_ = false;
+
+    // Steps asked for during the running step; none outside a walk.
+    std::vector<Paso> pedidos_;
+    bool enCascada_ = false;
 };

@@ -22,6 +22,7 @@
 #include "platform/web/Address.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/LenientJson.h"
+#include "platform/web/UrlBuilder.h"
 #include "platform/web/WebViewObject.h"
 
 namespace {
@@ -162,8 +163,12 @@ void TaNuestraController::mostrarBanner(int indice) {
         e.recurso = TaRecurso("bannerDefecto", paginaDelServidor(kPaginaBanner), "Banner", "Android");
         e.campanya = "defecto";
         e.idApp = idAppEnPosicion();
+        e.propia = true;
     }
-    const std::string direccion = direccionRecurso(e, idUbicacion(Tipo::Banner, indice));
+    const std::optional<std::string> ubicacion = idUbicacion(Tipo::Banner, indice);
+    // A resource whose url is no address gives way to the default page, as a failed load does.
+    const std::string direccion =
+        direccionRecurso(e, ubicacion).value_or(direccionPorDefecto(kPaginaBanner, ubicacion));
     if (webViewBanner) webViewBanner->gameObject().setActive(false);
     abrirPagina(kBanner, direccion, kPaginaBanner);
 }
@@ -176,37 +181,36 @@ void TaNuestraController::mostrarInterstitial(int indice) {
     }
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Inter, indice);
     const Eleccion e = recorrerCampanyas(&TaCampanya::getInter);
-    std::string direccion;
-    if (e.recurso) {
-        direccion = direccionRecurso(e, ubicacion);
-        engine().log().debug("aaa TaNuestraController-357: " + direccion);
+    std::optional<std::string> direccion;
+    if (e.recurso) direccion = direccionRecurso(e, ubicacion);
+    if (direccion) {
+        engine().log().debug("aaa TaNuestraController-357: " + *direccion);
     } else {
         // Also when campaigns are loaded but none holds an interstitial: the opening is
         // reported, and without a page the game would wait for a close that never comes.
         direccion = direccionPorDefecto(kPaginaInter, ubicacion);
     }
-    engine().log().debug("aaa TaNuestraController-365: " + direccion);
+    engine().log().debug("aaa TaNuestraController-365: " + *direccion);
     clickCerrarInter();
-    abrirPagina(kInter, direccion, kPaginaInter);
+    abrirPagina(kInter, *direccion, kPaginaInter);
 }
 
 void TaNuestraController::mostrarIncentivado(int indice) {
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Incentivado, indice);
     const Eleccion e = recorrerCampanyas(&TaCampanya::getIncentivado);
-    std::string direccion;
-    if (e.recurso) {
-        direccion = direccionRecurso(e, ubicacion);
-        engine().log().debug("aaa TaNuestraController-399: " + direccion);
-    } else {
+    std::optional<std::string> direccion;
+    if (e.recurso) direccion = direccionRecurso(e, ubicacion);
+    if (direccion)
+        engine().log().debug("aaa TaNuestraController-399: " + *direccion);
+    else
         direccion = direccionPorDefecto(kPaginaIncentivado, ubicacion);
-    }
-    engine().log().debug("aaa TaNuestraController-411: " + direccion);
+    engine().log().debug("aaa TaNuestraController-411: " + *direccion);
     // An older rewarded page closes first, without its reward: it could not be closed later.
     if (webViewIncentivado) {
         engine().destroy(webViewIncentivado->gameObject());
         webViewIncentivado = nullptr;
     }
-    abrirPagina(kIncentivado, direccion, kPaginaIncentivado);
+    abrirPagina(kIncentivado, *direccion, kPaginaIncentivado);
     incentivadoBloqueadoHasta = ahora() + kCuentaAtras;
     engine().log().debug("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
     if (contador) contador->setActive(true);
@@ -345,7 +349,12 @@ web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const
 }
 
 void TaNuestraController::cargarDireccion(web::WebViewObject& view, const std::string& direccion) {
-    if (direccion.rfind("http", 0) == 0) return view.loadUrl(web::Address::encoded(direccion));
+    if (direccion.rfind("http", 0) == 0) {
+        const web::UrlBuilder url(direccion);
+        if (const std::optional<std::string> address = url.address()) return view.loadUrl(*address);
+        engine().log().error("aaa TaNuestraController: " + url.error());
+        return;
+    }
     std::string error;
     if (auto archivo = paginas().prepare(direccion, error))
         view.loadUrl(*archivo);
@@ -360,14 +369,17 @@ std::string TaNuestraController::paginaDelServidor(const std::string& ruta) cons
 // Campaigns ----------------------------------------------------------------------------
 
 void TaNuestraController::solicitarCampanyas() {
-    std::string direccion =
-        engine().settings().text("mediation.host") + "get_campanas_cliente?pais=" + pais() + "&idioma=" + idioma();
-    for (const std::string& categoria : categorias()) direccion += "&categorias[]=" + categoria;
-    direccion += "&plataforma=Android&user=" + engine().settings().text("mediation.user", "admin") +
-                 "&id=" + numeroApp() + "&version=" + versionApp();
-    engine().log().debug("aaa TaNuestraController-70: " + direccion);
-    web::HttpClient::of(engine()).get(web::Address::encoded(direccion), *this,
-                                      [this](const web::HttpResponse& r) { leerCampanyas(r); });
+    web::UrlBuilder url(engine().settings().text("mediation.host") + "get_campanas_cliente");
+    url.add("pais", pais()).add("idioma", idioma());
+    for (const std::string& categoria : categorias()) url.add("categorias[]", categoria);
+    url.add("plataforma", "Android")
+        .add("user", engine().settings().text("mediation.user", "admin"))
+        .add("id", numeroApp())
+        .add("version", versionApp());
+    const std::optional<std::string> direccion = url.address();
+    if (!direccion) return leerCampanyas(web::HttpResponse{false, 0, "", url.error()});
+    engine().log().debug("aaa TaNuestraController-70: " + *direccion);
+    web::HttpClient::of(engine()).get(*direccion, *this, [this](const web::HttpResponse& r) { leerCampanyas(r); });
 }
 
 void TaNuestraController::leerCampanyas(const web::HttpResponse& respuesta) {
@@ -378,6 +390,10 @@ void TaNuestraController::leerCampanyas(const web::HttpResponse& respuesta) {
     try {
         const web::LenientJson documento = web::LenientJson::parse(respuesta.body);
         campanyas = GetCampanyasFromJson(documento.root());
+    } catch (const web::JsonError& e) {
+        engine().log().error(std::string("aaa TaNuestraController: the campaign answer cannot be read: ") + e.what());
+        if (!e.detail().empty()) engine().log().debug("aaa TaNuestraController: " + e.detail());
+        campanyas.reset();
     } catch (const std::exception& e) {
         engine().log().error(std::string("aaa TaNuestraController: the campaign answer cannot be read: ") + e.what());
         campanyas.reset();
@@ -433,23 +449,59 @@ int TaNuestraController::idAppEnPosicion() const {
     return campanya ? campanya->id_app : -1;
 }
 
-std::string TaNuestraController::direccionRecurso(const Eleccion& e,
-                                                  const std::optional<std::string>& ubicacion) const {
-    std::string direccion = e.recurso->url;
-    direccion += direccion.find('?') != std::string::npos ? "&enviar_eventos=true" : "?enviar_eventos=true";
-    if (!ubicacion) return direccion;  // the tracking parameters cannot be built
-    return direccion + "&app_origen=" + numeroApp() + "&version_app=" + versionApp() +
-           "&app_destino=" + std::to_string(e.idApp) + "&id_ubicacion=" + *ubicacion + "&id_recurso=" + e.recurso->id +
-           "&id_campanya=" + e.campanya + "&idioma=" + idioma() + "&pais=" + pais() + "&plataforma=Android" +
-           "&id_dispositivo=" + idDispositivo();
+namespace {
+
+// The ten tracking parameters of an ad page, after its event flag.
+void conSeguimiento(web::UrlBuilder& url, const std::string& app, const std::string& version, int destino,
+                    const std::string& ubicacion, const std::string& recurso, const std::string& campanya,
+                    const std::string& idioma, const std::string& pais, const std::string& dispositivo) {
+    url.add("app_origen", app)
+        .add("version_app", version)
+        .add("app_destino", std::to_string(destino))
+        .add("id_ubicacion", ubicacion)
+        .add("id_recurso", recurso)
+        .add("id_campanya", campanya)
+        .add("idioma", idioma)
+        .add("pais", pais)
+        .add("plataforma", "Android")
+        .add("id_dispositivo", dispositivo);
+}
+
+}  // namespace
+
+std::optional<std::string> TaNuestraController::conParametros(
+    const std::string& base, bool propia, const std::function<void(web::UrlBuilder&)>& parametros) const {
+    const bool direccion = web::Address::hasScheme(base, "https") || web::Address::hasScheme(base, "http");
+    // Without a page server the app's own page is the built-in copy, named by its path.
+    web::UrlBuilder url(direccion || !propia ? base : "https://localhost/");
+    url.add("enviar_eventos", "true");
+    parametros(url);
+    std::optional<std::string> hecha = direccion || !propia ? url.address() : url.query();
+    if (!hecha) {
+        engine().log().warning("aaa TaNuestraController: no page address: " + url.error());
+        return std::nullopt;
+    }
+    return direccion || !propia ? *hecha : base + "?" + *hecha;
+}
+
+std::optional<std::string> TaNuestraController::direccionRecurso(const Eleccion& e,
+                                                                 const std::optional<std::string>& ubicacion) const {
+    return conParametros(e.recurso->url, e.propia, [&](web::UrlBuilder& url) {
+        // Without the placement the tracking parameters cannot be built: the flag ends the address.
+        if (ubicacion)
+            conSeguimiento(url, numeroApp(), versionApp(), e.idApp, *ubicacion, e.recurso->id, e.campanya, idioma(),
+                           pais(), idDispositivo());
+    });
 }
 
 std::string TaNuestraController::direccionPorDefecto(const char* pagina,
                                                      const std::optional<std::string>& ubicacion) const {
-    return paginaDelServidor(pagina) + "?enviar_eventos=true&app_origen=" + numeroApp() +
-           "&version_app=" + versionApp() + "&app_destino=-1&id_ubicacion=" + ubicacion.value_or("") +
-           "&id_recurso=interPorDefecto&id_campanya=CampanyaPorDefecto&idioma=" + idioma() + "&pais=" + pais() +
-           "&plataforma=Android&id_dispositivo=" + idDispositivo();
+    const std::optional<std::string> direccion =
+        conParametros(paginaDelServidor(pagina), true, [&](web::UrlBuilder& url) {
+            conSeguimiento(url, numeroApp(), versionApp(), -1, ubicacion.value_or(""), "interPorDefecto",
+                           "CampanyaPorDefecto", idioma(), pais(), idDispositivo());
+        });
+    return direccion.value_or(pagina);
 }
 
 // What the controller and the analytics start-up publish ---------------------------------

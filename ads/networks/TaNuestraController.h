@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace web {
 class JsonValue;
 class WebViewObject;
 struct HttpResponse;
+class UrlBuilder;
 }  // namespace web
 
 class PubliController;
@@ -103,6 +105,9 @@ private:
         std::optional<TaRecurso> recurso;
         std::string campanya;
         int idApp = -1;
+        // The app's own default page, not a campaign's: without a page server it is the
+        // built-in copy.
+        bool propia = false;
     };
 
     enum class Tipo { Banner, Inter, Incentivado };
@@ -113,8 +118,12 @@ private:
     void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
     web::WebViewObject& abrirPagina(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
-    std::string direccionRecurso(const Eleccion& eleccion, const std::optional<std::string>& ubicacion) const;
+    // None when the resource's url is no http(s) address.
+    std::optional<std::string> direccionRecurso(const Eleccion& eleccion,
+                                                const std::optional<std::string>& ubicacion) const;
     std::string direccionPorDefecto(const char* pagina, const std::optional<std::string>& ubicacion) const;
+    std::optional<std::string> conParametros(const std::string& base, bool propia,
+                                             const std::function<void(web::UrlBuilder&)>& parametros) const;
     std::string paginaDelServidor(const std::string& ruta) const;
     engine::GameObject& contenedor(std::size_t i) const;
     void leerCampanyas(const web::HttpResponse& respuesta);

@@ -79,6 +79,13 @@ void TaUnityAdsController::mostrarBanner(int indice) {
     options.loadCallback = [self] {
         if (!self) return;
         self->engine().log().debug("aaa: Banner UnityAds-> bannerCargado event received");
+        // A load that ends after the user moved on to a scene without banners stays hidden:
+        // nothing would hide it before the next scene.
+        PubliController* controller = PubliController::publiController.get();
+        if (controller != nullptr && !controller->checkBanner()) {
+            Advertisement::Banner::Hide(false);
+            return;
+        }
         Advertisement::Banner::Show(kBanner);
     };
     // Only a general SDK error moves the banner waterfall on (the listener's).

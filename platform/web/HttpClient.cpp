@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -48,6 +47,8 @@ struct HttpClient::Transfer {
     bool tooBig = false;
     char errorText[CURL_ERROR_SIZE] = {};
     HttpResponse canned;
+    // Its place in the client's list of running transfers.
+    std::size_t slot = 0;
 
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -150,6 +151,7 @@ void HttpClient::start(const std::string& url, engine::Ref<engine::Component> ow
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.caFile.c_str());
     curl_multi_add_handle(multiOf(multi_), easy);
+    t->slot = transfers_.size();
     transfers_.push_back(std::move(t));
 }
 
@@ -169,10 +171,8 @@ void HttpClient::pump() {
         CURL* easy = msg->easy_handle;
         const CURLcode code = msg->data.result;
         curl_multi_remove_handle(multiOf(multi_), easy);
-        auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
-        if (it == transfers_.end()) continue;
-        std::unique_ptr<Transfer> t = std::move(*it);
-        transfers_.erase(it);
+        std::unique_ptr<Transfer> t = takeRunning(easy);
+        if (!t) continue;
         HttpResponse r;
         if (code == CURLE_OK) {
             r.ok = true;
@@ -187,6 +187,23 @@ void HttpClient::pump() {
         done.emplace_back(std::move(t), std::move(r));
     }
     for (auto& [t, r] : done) finish(std::move(t), r);
+}
+
+std::unique_ptr<HttpClient::Transfer> HttpClient::takeRunning(void* easy) {
+    char* data = nullptr;
+    if (curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRIVATE, &data) != CURLE_OK || data == nullptr)
+        return nullptr;
+    auto* transfer = reinterpret_cast<Transfer*>(data);
+    const std::size_t slot = transfer->slot;
+    if (slot >= transfers_.size() || transfers_[slot].get() != transfer) return nullptr;
+    std::unique_ptr<Transfer> taken = std::move(transfers_[slot]);
+    // The last transfer takes the freed place, so that no search and no shift is needed.
+    if (slot + 1 != transfers_.size()) {
+        transfers_[slot] = std::move(transfers_.back());
+        transfers_[slot]->slot = slot;
+    }
+    transfers_.pop_back();
+    return taken;
 }
 
 void HttpClient::finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response) {

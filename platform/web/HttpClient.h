@@ -80,6 +80,8 @@ private:
     std::string routed(const std::string& url) const;
     bool takeCanned(const std::string& url, HttpResponse& out);
     void start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done);
+    // The running transfer of a finished easy handle, read back from the handle itself.
+    std::unique_ptr<Transfer> takeRunning(void* easy);
     void finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response);
 
     HttpOptions options_;

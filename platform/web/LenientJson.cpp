@@ -108,8 +108,8 @@ public:
             else
                 token();
         }
-        if (!stack_.empty()) throw JsonError("JSON Parse: Unclosed brackets at the end of the text");
-        if (expect_ != Expect::End) throw JsonError("JSON Parse: No value");
+        if (!stack_.empty()) throw JsonError(LenientJson::kTooManyClosing, "unclosed brackets at the end of the text");
+        if (expect_ != Expect::End) throw JsonError(LenientJson::kTooManyClosing, "no value");
     }
 
 private:
@@ -123,7 +123,7 @@ private:
     bool valueExpected() const { return expect_ == Expect::Value || expect_ == Expect::ValueOrClose; }
 
     [[noreturn]] void unexpected() const {
-        throw JsonError(std::string("JSON Parse: Unexpected '") + text_[pos_] + "'" + at(pos_));
+        throw JsonError(LenientJson::kTooManyClosing, std::string("unexpected '") + text_[pos_] + "'" + at(pos_));
     }
 
     std::uint32_t addNode(JsonValue::Kind kind) {
@@ -153,7 +153,8 @@ private:
 
     void open(char c) {
         if (static_cast<int>(stack_.size()) >= LenientJson::kMaxDepth)
-            throw JsonError("JSON Parse: Nested deeper than " + std::to_string(LenientJson::kMaxDepth) + at(pos_));
+            throw JsonError(LenientJson::kTooManyClosing,
+                            "nested deeper than " + std::to_string(LenientJson::kMaxDepth) + at(pos_));
         const std::uint32_t index = addNode(c == '{' ? JsonValue::Kind::Object : JsonValue::Kind::Array);
         stack_.push_back(index);
         expect_ = c == '{' ? Expect::KeyOrClose : Expect::ValueOrClose;
@@ -161,10 +162,11 @@ private:
     }
 
     void close(char c) {
-        if (stack_.empty()) throw JsonError(LenientJson::kTooManyClosing);
+        if (stack_.empty()) throw JsonError(LenientJson::kTooManyClosing, "nothing is open" + at(pos_));
         const JsonValue::Kind kind = doc_.nodes_[stack_.back()].kind;
         // A bracket of the other kind closes nothing that is open.
-        if ((c == '}') != (kind == JsonValue::Kind::Object)) throw JsonError(LenientJson::kTooManyClosing);
+        if ((c == '}') != (kind == JsonValue::Kind::Object))
+            throw JsonError(LenientJson::kTooManyClosing, "the other kind of bracket is open" + at(pos_));
         if (expect_ != Expect::CommaOrClose && expect_ != Expect::KeyOrClose && expect_ != Expect::ValueOrClose)
             unexpected();
         stack_.pop_back();
@@ -207,11 +209,11 @@ private:
         std::string& out = doc_.chars_;
         while (true) {
             const std::size_t stop = text_.find_first_of("\"\\", pos_);
-            if (stop == std::string_view::npos) throw JsonError(LenientJson::kBadQuotes);
+            if (stop == std::string_view::npos) throw JsonError(LenientJson::kBadQuotes, "unclosed string" + at(start));
             out.append(text_.substr(pos_, stop - pos_));
             pos_ = stop + 1;
             if (text_[stop] == '"') return;
-            if (pos_ >= text_.size()) throw JsonError(LenientJson::kBadQuotes);
+            if (pos_ >= text_.size()) throw JsonError(LenientJson::kBadQuotes, "unclosed string" + at(start));
             escape(start);
         }
     }
@@ -247,10 +249,10 @@ private:
             case 'u':
                 break;
             default:
-                throw JsonError("JSON Parse: Unknown escape in the string" + at(stringStart));
+                throw JsonError(LenientJson::kBadQuotes, "unknown escape in the string" + at(stringStart));
         }
         const auto unit = hex4(text_, pos_);
-        if (!unit) throw JsonError("JSON Parse: Bad \\u escape in the string" + at(stringStart));
+        if (!unit) throw JsonError(LenientJson::kBadQuotes, "bad \\u escape in the string" + at(stringStart));
         pos_ += 4;
         std::uint32_t cp = *unit;
         if (cp >= 0xd800 && cp < 0xdc00 && text_.substr(pos_, 2) == "\\u") {
@@ -296,7 +298,7 @@ private:
 };
 
 LenientJson LenientJson::parse(std::string_view text) {
-    if (text.size() >= kNone / 2) throw JsonError("JSON Parse: Text too long");
+    if (text.size() >= kNone / 2) throw JsonError(LenientJson::kTooManyClosing, "text too long");
     LenientJson doc;
     doc.chars_.reserve(text.size());
     JsonParser(doc, text).run();

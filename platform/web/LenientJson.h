@@ -25,6 +25,14 @@ namespace web {
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A text that does not parse: `text` is one of the parser's two failure texts, `detail`
+    // where and why, for a debug line of its own.
+    JsonError(const char* text, std::string detail) : std::runtime_error(text), detail_(std::move(detail)) {}
+
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 class LenientJson;
@@ -71,6 +79,8 @@ public:
     static constexpr int kMaxDepth = 256;
     static constexpr const char* kTooManyClosing = "JSON Parse: Too many closing brackets";
     static constexpr const char* kBadQuotes = "JSON Parse: Quotation marks seems to be messed up.";
+    // Every text that does not parse fails with one of the two: a string's fault with the
+    // quotation text, any other with the brackets text.
 
     // Throws JsonError with the reason when the text does not parse.
     static LenientJson parse(std::string_view text);

@@ -7,7 +7,9 @@
 #include "MediationFixture.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "platform/android/JavaBridge.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/store/PreferenceStore.h"
+#include "platform/web/LenientJson.h"
 #include "progress/PrefKeys.h"
 
 namespace {
@@ -39,6 +41,20 @@ const std::string kSpecAnswer =
                              "\"tiempo_entre_inter\": 90, ");
 
 using Strings = std::vector<std::string>;
+
+// A text that does not parse is logged with one of the two written texts, its reason apart.
+std::function<void(PubliController&)> loggedAsUnparsed(const std::string& text, const std::string& reason) {
+    return [=](PubliController& c) {
+        bool error = false, detail = false;
+        for (const engine::LogLine& line : c.engine().log().captured()) {
+            error |= line.level == engine::LogLevel::Error &&
+                     line.text == "aaa PubliController: Error leyendo los datos de la app: " + text;
+            detail |= line.level == engine::LogLevel::Debug && line.text.starts_with("aaa PubliController: " + reason);
+        }
+        EXPECT_TRUE(error) << text;
+        EXPECT_TRUE(detail) << reason;
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConfigurationAnswers,
@@ -101,9 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "{\"id_ubicacion\": \"Banner-1\", \"resolucion_ubicacion\": \"wide\", \"orden_redes\": []}"),
                    false,
                    {}},
-        AnswerCase{"Truncated", kSpecAnswer.substr(0, kSpecAnswer.size() / 2), false, {}},
-        AnswerCase{"NotJson", "<html>502 Bad Gateway</html>", false, {}},
-        AnswerCase{"NestedAMillionDeep", "[" + std::string(1'000'000, '[') + "]", false, {}},
+        AnswerCase{"Truncated", kSpecAnswer.substr(0, kSpecAnswer.size() / 2), false,
+                   loggedAsUnparsed(web::LenientJson::kBadQuotes, "unclosed string")},
+        AnswerCase{"NotJson", "<html>502 Bad Gateway</html>", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "unexpected '")},
+        AnswerCase{"NestedAMillionDeep", "[" + std::string(1'000'000, '[') + "]", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "nested deeper than 256")},
+        AnswerCase{"Unclosed", "[{\"a\": [1}]", false,
+                   loggedAsUnparsed(web::LenientJson::kTooManyClosing, "the other kind of bracket")},
         AnswerCase{"WrongTypes",
                    "[{\"tiempo_entre_inter\": [1], \"tiempo_entre_inters\": 5, \"categories\": {}, "
                    "\"ubicaciones\": \"many\"}]",
@@ -143,6 +164,22 @@ TEST_F(MediationFixture, StartsOnceWithTheDefaultsAndTheDeviceLocale) {
     EXPECT_EQ(adLines(), Strings{"aaa PubliController-110: Start()"});
 }
 
+TEST_F(MediationFixture, TheConfigurationRequestEncodesEachValueOnItsOwn) {
+    start({"Admob"}, kSpecAnswer, [](PubliController& c) { c.versionApp = "1.0 beta&user=root#x"; });
+    EXPECT_EQ(web::HttpClient::of(engine()).requested(),
+              Strings{"http://mediation.test/get_app_cliente?id=0&version=1.0+beta%26user%3droot%23x&user=admin"});
+    EXPECT_TRUE(PubliController::manejadoresRedes.has_value());
+}
+
+TEST_F(MediationFixture, AHostThatIsNoAddressLeavesTheControllerOnItsDefaults) {
+    std::string error;
+    ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "mediation.test/"})", "test", error));
+    start({"Admob"}, kSpecAnswer);
+    EXPECT_TRUE(web::HttpClient::of(engine()).requested().empty());
+    EXPECT_FALSE(PubliController::manejadoresRedes.has_value());
+    EXPECT_TRUE(loggedPart("aaa PubliController: Error leyendo los datos de la app: no answer: "));
+}
+
 TEST_F(MediationFixture, DeviceLocaleFallsBackToDoubleZero) {
     android::JavaBridge::profile().country = "";
     android::JavaBridge::failAt("getDisplayLanguage", "java.lang.RuntimeException: no locale");
@@ -165,6 +202,24 @@ TEST_F(MediationFixture, WaterfallEndsAtAKeyWithoutAdapter) {
     EXPECT_TRUE(saw(lines, "aaa: Lanzando Incentivado Admob"));
     EXPECT_TRUE(saw(lines, "aaa: No hay controlador para la red Nuestra"));
     EXPECT_EQ(adapters[1]->calls, Strings{"inicializar"});
+}
+
+// Every network that cannot serve hands over inside its own call.
+TEST_F(MediationFixture, AMillionStepWaterfallIsWalkedToItsEnd) {
+    PubliController& c = start({"A", "B"}, kSpecAnswer);
+    constexpr std::size_t kSteps = 1'000'000;
+    c.ordenInters.at(0).assign(kSteps, "A");
+    c.ordenInters.at(0).back() = "B";
+    adLines();
+    c.cargarSiguienteInter(0);
+    EXPECT_EQ(adapters[0]->calls.size(), kSteps);  // "inicializar" and all but the last step
+    EXPECT_EQ(adapters[1]->calls.back(), "mostrarInterstitial 0");
+    EXPECT_EQ(PubliController::indicesCascadaInter.at(0), static_cast<int>(kSteps) + 1);
+    const auto lines = adLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (Strings{"aaa PubliController-142: Obteniendo el controlador para la red: B", "aaa: Lanzando Inter B",
+                       "aaa: La cascada ha terminado sin poder cargar ningún inter"}));
 }
 
 TEST_F(MediationFixture, WaterfallLogsItsEndAndPlacementsThatDoNotExist) {
@@ -339,6 +394,19 @@ TEST_F(MediationFixture, RewardedAnnouncementsAreCountedAndReannounced) {
     ControladorIncentivado::recargarIncentivados();
     EXPECT_EQ(counter.getIncentivadosCargados(), 3);
     EXPECT_TRUE(loggedPart("aaab: Recargando Incentivados"));
+}
+
+TEST_F(MediationFixture, ALaterRewardedCounterStandsDown) {
+    start({"A"}, kSpecAnswer);
+    ControladorIncentivado& first = engine().createObject("Bookkeeping").addComponent<ControladorIncentivado>();
+    frames(1);
+    ControladorIncentivado& later = engine().createObject("Again").addComponent<ControladorIncentivado>();
+    frames(1);
+    EXPECT_EQ(ControladorIncentivado::_Instance.get(), &first);
+    adapters[0]->serves = true;
+    ControladorIncentivado::recargarIncentivados();
+    EXPECT_EQ(first.getIncentivadosCargados(), 1);
+    EXPECT_EQ(later.getIncentivadosCargados(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
     bool serves = false;
     bool failsToStart = false;
     PubliController* iac = nullptr;
+    // Counted after the hand-over, as real adapters go on working (reloading) after theirs.
+    int requestsDone = 0;
 
     void setKey(std::string key) { red = std::move(key); }
 
@@ -26,14 +28,17 @@ public:
     void mostrarBanner(int i) override {
         calls.push_back("mostrarBanner " + std::to_string(i));
         if (!serves) iac->cargarSiguienteBanner(i);
+        ++requestsDone;
     }
     void mostrarIncentivado(int i) override {
         calls.push_back("mostrarIncentivado " + std::to_string(i));
         if (!serves) iac->cargarSiguienteIncentivado(i);
+        ++requestsDone;
     }
     void mostrarInterstitial(int i) override {
         calls.push_back("mostrarInterstitial " + std::to_string(i));
         if (!serves) iac->cargarSiguienteInter(i);
+        ++requestsDone;
     }
     void ocultarBanner() override { calls.emplace_back("ocultarBanner"); }
     void cargarIncentivado() override {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/data/BuildSettings.h"
 #include "tests/content/ContentEngine.h"
 #include "tools/ContentCheck.h"
 
@@ -56,6 +57,15 @@ TEST_F(GameContentCheck, TheWheelTheAlbumAndTheCostumesHaveWhatTheyRelyOn) {
 TEST_F(GameContentCheck, ButtonsAreBigEnoughAndApart) {
     const auto problems = check.buttons();
     EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+// Plain HTTP only where a setting asks for it: the game's own hosts are HTTPS.
+TEST(GameSettings, TheServersAreReachedOverHttps) {
+    engine::BuildSettings settings;
+    std::string error;
+    ASSERT_TRUE(settings.load(std::filesystem::path(GM_SOURCE_DIR) / "content/settings.json", error)) << error;
+    for (const char* key : {"mediation.host", "pages.host", "app.privacyUrl"})
+        EXPECT_TRUE(settings.text(key).starts_with("https://")) << key << " = " << settings.text(key);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <utility>
+
+#include <sys/socket.h>
 #include <sstream>
 
 #include "SelfSignedCertificate.h"
@@ -21,28 +24,14 @@ bool readFile(const std::filesystem::path& file, std::string& out) {
     return true;
 }
 
-// A file under `root` named by a request path, or none when the path leaves the folder.
-std::optional<std::filesystem::path> inside(const std::filesystem::path& root, const std::string& requestPath) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::weakly_canonical(root, ec);
-    if (ec) return std::nullopt;
-    const std::filesystem::path wanted =
-        std::filesystem::weakly_canonical(base / std::filesystem::path(requestPath).relative_path(), ec);
-    if (ec) return std::nullopt;
-    const auto [b, w] = std::mismatch(base.begin(), base.end(), wanted.begin(), wanted.end());
-    if (b != base.end()) return std::nullopt;
-    return wanted;
-}
+// Besides the server's own table: pages are UTF-8.
+const std::pair<const char*, const char*> kPageTypes[] = {{"html", "text/html; charset=utf-8"},
+                                                          {"js", "text/javascript"}};
 
-std::string contentType(const std::filesystem::path& file) {
-    const std::string ext = file.extension().string();
-    if (ext == ".html") return "text/html; charset=utf-8";
-    if (ext == ".js") return "text/javascript";
-    if (ext == ".json") return "application/json";
-    if (ext == ".png") return "image/png";
-    if (ext == ".jpg") return "image/jpeg";
-    return "application/octet-stream";
-}
+constexpr int kWorkers = 256;
+constexpr time_t kReadTimeoutSeconds = 2;
+constexpr std::size_t kKeepAliveRequests = 20;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 
 // A campaign's filter list matches when it is missing or empty, or names one of `wanted`.
 bool matches(const nlohmann::json& campaign, const char* key, const std::vector<std::string>& wanted) {
@@ -77,6 +66,23 @@ nlohmann::json withAddresses(nlohmann::json campaign, const std::string& origin)
 
 }  // namespace
 
+// A silent or slow client holds one worker for at most the read time-out, and there are
+// workers enough that a crowd of them cannot keep the game waiting; no request needs a body.
+void SampleBackend::limits() {
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->set_read_timeout(kReadTimeoutSeconds, 0);
+    server_->set_write_timeout(kReadTimeoutSeconds * 2, 0);
+    server_->set_keep_alive_timeout(kReadTimeoutSeconds);
+    server_->set_keep_alive_max_count(kKeepAliveRequests);
+    server_->set_payload_max_length(kMaxBodyBytes);
+    // The server's own queue of connections not yet taken is five long: a crowd would have
+    // the kernel drop the game's connection attempts. The socket is kept to lengthen it.
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening_ = sock;
+    });
+}
+
 SampleBackend::SampleBackend(Options options) : options_(std::move(options)) {}
 
 SampleBackend::~SampleBackend() = default;
@@ -99,13 +105,22 @@ bool SampleBackend::bind(std::string& error) {
         error = "the server cannot start (certificate?)";
         return false;
     }
+    limits();
     routes();
+    // Pages are files of the data folder; a path that climbs out of it is refused (404).
+    if (!server_->set_mount_point("/", (options_.dataDir / "pages").string())) {
+        error = "there is no pages folder in " + options_.dataDir.string();
+        return false;
+    }
+    for (const auto& [extension, type] : kPageTypes) server_->set_file_extension_and_mimetype_mapping(extension, type);
     port_ = options_.port == 0 ? server_->bind_to_any_port("127.0.0.1")
                                : (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (port_ <= 0) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);
         return false;
     }
+    // Listening again on a listening socket only sets its queue's length.
+    if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
     return true;
 }
 
@@ -145,14 +160,5 @@ void SampleBackend::routes() {
                 matches(c, "categorias", categorias))
                 chosen.push_back(withAddresses(c, scheme + req.get_header_value("Host")));
         res.set_content(chosen.dump(), "application/json");
-    });
-    server_->Get(R"(/.*)", [data](const httplib::Request& req, httplib::Response& res) {
-        const auto file = inside(data / "pages", req.path);
-        std::string body;
-        if (!file || !std::filesystem::is_regular_file(*file) || !readFile(*file, body)) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(body, contentType(*file));
     });
 }

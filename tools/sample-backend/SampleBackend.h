@@ -40,9 +40,11 @@ public:
     std::filesystem::path caFile() const;
 
 private:
+    void limits();
     void routes();
 
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
+    int listening_ = -1;
 };

@@ -1,14 +1,29 @@
 // The sample backend: sample-backend [--data DIR] [--state DIR] [--port N] [--http]
 // Prints the address it serves on its first line of output and runs until SIGINT/SIGTERM.
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <unistd.h>
 
 #include "SampleBackend.h"
+
+namespace {
+
+// A port from 0 (any free one) to 65535, the whole text a decimal number; none otherwise.
+std::optional<int> portFrom(const std::string& text) {
+    int port = -1;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, port);
+    if (error != std::errc() || stop != end || port < 0 || port > 65535) return std::nullopt;
+    return port;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     SampleBackend::Options options;
@@ -21,9 +36,15 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         else if (arg == "--state" && hasValue)
             options.stateDir = argv[++i];
-        else if (arg == "--port" && hasValue)
-            options.port = std::stoi(argv[++i]);
-        else if (arg == "--http")
+        else if (arg == "--port" && hasValue) {
+            const std::string value = argv[++i];
+            const std::optional<int> port = portFrom(value);
+            if (!port) {
+                std::cerr << "sample-backend: --port takes a number from 0 to 65535, not \"" << value << "\"\n";
+                return 2;
+            }
+            options.port = *port;
+        } else if (arg == "--http")
             options.plainHttp = true;
         else {
             std::cerr << "usage: sample-backend [--data DIR] [--state DIR] [--port N] [--http]\n";

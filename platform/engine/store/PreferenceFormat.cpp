@@ -1,6 +1,8 @@
 #include "PreferenceFormat.h"
 
 #include <limits>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -46,14 +48,38 @@ std::optional<std::int32_t> asInt32(const json& v) {
 
 std::string quoted(const std::string& key) { return "\"" + key + "\""; }
 
+// Levels of brackets an entry may hold before it is damage. Real entries hold none; the
+// limit keeps what reads and shows a value (which recurse) far from the stack's end.
+constexpr int kMaxNesting = 16;
+
+// The document's levels: the store object is 0, its sections 1, their entries 2.
+constexpr int kEntryLevel = 2;
+
+// Entries, by section and key, that nest past the limit; their deeper levels are never built.
+struct TooDeep {
+    std::set<std::pair<std::string, std::string>, std::less<>> entries;
+    std::string section;
+    std::string key;
+
+    bool holds(const std::string& inSection, const std::string& entry) const {
+        return entries.contains(std::pair(inSection, entry));
+    }
+};
+
 // A shown value is cut short: the line names the entry, it need not carry all of it.
 std::string shown(const json& v) {
     std::string text = v.dump(-1, ' ', true, json::error_handler_t::replace);
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
-void readSection(const json& section, bool ints, PreferenceFormat::Reading& out) {
+void readSection(const std::string& name, const json& section, bool ints, const TooDeep& tooDeep,
+                 PreferenceFormat::Reading& out) {
     for (const auto& [key, v] : section.items()) {
+        if (tooDeep.holds(name, key)) {
+            out.damage.push_back(quoted(key) + " is nested deeper than " + std::to_string(kMaxNesting) +
+                                 " levels; dropped");
+            continue;
+        }
         PreferenceFormat::Value value;
         if (ints) {
             const auto i = asInt32(v);
@@ -89,7 +115,19 @@ PreferenceFormat::Reading PreferenceFormat::read(std::string_view text) {
     Reading out;
     std::string clean;
     const std::size_t replaced = replaceInvalidUtf8(text, clean);
-    const json doc = json::parse(clean, nullptr, /*allow_exceptions=*/false);
+    TooDeep tooDeep;
+    // The parser itself builds without recursion; levels past the limit are left out as it goes.
+    const json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key && parsed.is_string()) {
+            if (depth == kEntryLevel - 1) tooDeep.section = parsed.get<std::string>();
+            if (depth == kEntryLevel) tooDeep.key = parsed.get<std::string>();
+        }
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (!opens || depth <= kEntryLevel + kMaxNesting) return true;
+        tooDeep.entries.emplace(tooDeep.section, tooDeep.key);
+        return false;
+    };
+    const json doc = json::parse(clean, limit, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         out.unreadable = "not valid JSON";
         return out;
@@ -106,8 +144,9 @@ PreferenceFormat::Reading PreferenceFormat::read(std::string_view text) {
         }
     }
     // "ints" sorts before "strings", so a key held by both is seen second in "strings".
-    if (doc.contains("ints") && doc["ints"].is_object()) readSection(doc["ints"], true, out);
-    if (doc.contains("strings") && doc["strings"].is_object()) readSection(doc["strings"], false, out);
+    if (doc.contains("ints") && doc["ints"].is_object()) readSection("ints", doc["ints"], true, tooDeep, out);
+    if (doc.contains("strings") && doc["strings"].is_object())
+        readSection("strings", doc["strings"], false, tooDeep, out);
     if (replaced > 0) {
         for (const auto& [key, value] : out.values)
             if (holdsReplacement(key, value))

@@ -26,8 +26,9 @@ public:
     };
 
     // Keeps every good entry of a file that parses; an entry of the wrong kind, an unknown
-    // section or a key held by both sections is dropped and described in `damage`. Bytes
-    // that are not UTF-8 become U+FFFD (as write() does) and are described too.
+    // section, a key held by both sections or an entry nested deeper than a few levels is
+    // dropped and described in `damage`. Bytes that are not UTF-8 become U+FFFD (as write()
+    // does) and are described too.
     static Reading read(std::string_view text);
     // Strings that are not valid UTF-8 have the bad bytes replaced with U+FFFD.
     static std::string write(const Values& values);

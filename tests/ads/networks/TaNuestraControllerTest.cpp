@@ -120,12 +120,27 @@ TEST_F(TaNuestraControllerTest, WithoutACampaignOfTheKindEveryKindShowsItsDefaul
     EXPECT_EQ(heard, std::vector<std::string>{"opened Nuestra"});
 }
 
+TEST_F(TaNuestraControllerTest, AResourceWhoseUrlIsNoAddressShowsTheDefaultPage) {
+    for (const char* url : {"", "not an address", "javascript:alert(1)", "file:///etc/passwd", "/creatives/a.html"}) {
+        campaigns(R"([{"_id": "A", "recursos": [{"id": "x", "url": ")" + std::string(url) +
+                  R"(", "tipo": "Interstitial"}, {"id": "y", "url": ")" + url + R"(", "tipo": "Incentivado"}]}])");
+        nuestra->mostrarInterstitial(0);
+        nuestra->mostrarIncentivado(0);
+        EXPECT_TRUE(contains(address(nuestra->webViewInter),
+                             "https://pages.test/publi/htmls/defaultInterAndroid.html?enviar_eventos=true"))
+            << url;
+        EXPECT_TRUE(contains(address(nuestra->webViewIncentivado),
+                             "https://pages.test/publi/htmls/defaultIncentivadoAndroid.html?enviar_eventos=true"))
+            << url;
+    }
+}
+
 TEST_F(TaNuestraControllerTest, AddressesAreLoadedEncoded) {
     campaigns(
         R"([{"_id": "A", "recursos": [{"id": "s", "url": "https://ads.test/a page \"q\" ñ.html", "tipo": "Banner"}]}])");
     nuestra->mostrarBanner(0);
     const std::string loaded = page(nuestra->webViewBanner).loads().back();
-    EXPECT_TRUE(contains(loaded, "https://ads.test/a%20page%20%22q%22%20%C3%B1.html?enviar_eventos=true")) << loaded;
+    EXPECT_TRUE(contains(loaded, "https://ads.test/a%20page%20\"q\"%20%c3%b1.html?enviar_eventos=true")) << loaded;
 }
 
 TEST_F(TaNuestraControllerTest, PagesAndButtonsFollowTheScreenHeight) {
@@ -286,9 +301,12 @@ TEST_F(TaNuestraControllerTest, TheCampaignRequestNamesCountryLanguagePlatformAn
               "&version=1.2");
     ASSERT_TRUE(nuestra->campanyas);
     EXPECT_EQ(nuestra->campanyas->size(), 2u);
-    controller->categories = {"kids", "puzzles"};
+    // Each category is one value, whatever it holds.
+    controller->categories = {"kids", "puzzles & co=1"};
     nuestra->solicitarCampanyas();
-    EXPECT_TRUE(contains(http.requested().back(), "&idioma=en&categorias[]=kids&categorias[]=puzzles&plataforma="));
+    EXPECT_TRUE(contains(http.requested().back(),
+                         "&idioma=en&categorias%5b%5d=kids&categorias%5b%5d=puzzles+%26+co%3d1&plataforma="))
+        << http.requested().back();
     nuestra->cargarIncentivado();
     EXPECT_EQ(heard, std::vector<std::string>{"loaded Nuestra"});
     EXPECT_TRUE(nuestra->isIncentivadoListo(0));

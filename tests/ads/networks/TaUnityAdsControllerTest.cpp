@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SdkNetworksFixture.h"
+#include "platform/sdk/TestAdScreen.h"
 
 namespace {
 
@@ -98,6 +99,19 @@ TEST_F(UnityAdsTest, BannerLoadsAtTheBottomShowsAndHidesWithoutBeingDestroyed) {
     EXPECT_EQ(TaUnityAdsController::ultimoIndiceBanner, 1);
     unity->ocultarBanner();
     EXPECT_EQ(sdkCalls("unity"), Strings{"banner.hide destroy=false"});
+}
+
+TEST_F(UnityAdsTest, ABannerThatLoadsAfterTheUserLeftForASceneWithoutBannersStaysHidden) {
+    steer("unity", "banner", "delay", "1");
+    PubliController& c = startNetworks();
+    play(1);
+    c.cargarBanner(1);
+    ASSERT_TRUE(engine().loadSceneNow("Other"));
+    sdkCalls("unity");
+    play(70);
+    EXPECT_EQ(count("aaa: Banner UnityAds-> bannerCargado event received"), 1);
+    EXPECT_EQ(sdkCalls("unity"), Strings{"banner.hide destroy=false"});
+    EXPECT_TRUE(sdk::TestAdScreen::instance().banners().empty());
 }
 
 TEST_F(UnityAdsTest, TheRewardHookRewardsAndClosesThePlaceholders) {

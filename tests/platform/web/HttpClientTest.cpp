@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestServer.h"
 #include "platform/engine/core/Behaviour.h"
@@ -50,6 +51,26 @@ TEST_F(HttpClientTest, AnswersArriveWhateverTheirStatus) {
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(missing->body, "nope");
     EXPECT_EQ(client.inFlight(), 0u);
+}
+
+// Transfers end in another order than they began; each answer still reaches its own caller.
+TEST_F(HttpClientTest, RequestsEndingInAnyOrderEachGetTheirOwnAnswer) {
+    HttpClient client(HttpOptions{});
+    bool stalled = false;
+    client.get(server.url("/stall"), [&](const HttpResponse&) { stalled = true; });
+    const std::vector<std::string> paths{"/hello", "/missing", "/hello", "/missing", "/hello", "/missing"};
+    std::vector<std::string> got(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        client.get(server.url(paths[i]),
+                   [&got, i](const HttpResponse& r) { got[i] = std::to_string(r.status) + r.body; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (client.inFlight() > 1 && std::chrono::steady_clock::now() < end) {
+        client.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"200hi", "404nope", "200hi", "404nope", "200hi", "404nope"}));
+    EXPECT_FALSE(stalled);
+    EXPECT_EQ(client.inFlight(), 1u);
 }
 
 struct FailureCase {

@@ -90,30 +90,38 @@ TEST(LenientJsonTest, ObjectReadAsListGivesItsValuesInOrder) {
 struct ErrorCase {
     std::string json;
     std::string error;
+    std::string detail;  // how the detail begins
 };
 
 class ParseErrors : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ParseErrors, TextThatDoesNotParseFailsWithItsReason) {
+// Only the two written texts are ever the error; the reason is its detail.
+TEST_P(ParseErrors, TextThatDoesNotParseFailsWithOneOfTheTwoTextsAndItsReason) {
     try {
         LenientJson::parse(GetParam().json);
         FAIL() << "parsed: " << GetParam().json;
     } catch (const JsonError& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with(GetParam().error)) << e.what();
+        EXPECT_EQ(std::string(e.what()), GetParam().error);
+        EXPECT_TRUE(e.detail().starts_with(GetParam().detail)) << e.detail();
     }
 }
+
+const std::string kBrackets = LenientJson::kTooManyClosing;
+const std::string kQuotes = LenientJson::kBadQuotes;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseErrors,
     ::testing::Values(
-        ErrorCase{"]", LenientJson::kTooManyClosing}, ErrorCase{R"({"a":1}})", LenientJson::kTooManyClosing},
-        ErrorCase{"[}", LenientJson::kTooManyClosing}, ErrorCase{R"("abc)", LenientJson::kBadQuotes},
-        ErrorCase{R"({"a":"b})", LenientJson::kBadQuotes}, ErrorCase{R"(["a\)", LenientJson::kBadQuotes},
-        ErrorCase{R"({"a":1)", "JSON Parse: Unclosed brackets"}, ErrorCase{"  ", "JSON Parse: No value"},
-        ErrorCase{"{a:1}", "JSON Parse: Unexpected 'a' at offset 1"}, ErrorCase{"[1,]", "JSON Parse: Unexpected ']'"},
-        ErrorCase{"[1 2]", "JSON Parse: Unexpected '2'"}, ErrorCase{R"({"a" 1})", "JSON Parse: Unexpected '1'"},
-        ErrorCase{R"("a" "b")", "JSON Parse: Unexpected '\"'"}, ErrorCase{R"(["\x"])", "JSON Parse: Unknown escape"},
-        ErrorCase{R"(["\u12"])", "JSON Parse: Bad \\u escape"}));
+        ErrorCase{"]", kBrackets, "nothing is open at offset 0"},
+        ErrorCase{R"({"a":1}})", kBrackets, "nothing is open"}, ErrorCase{"[}", kBrackets, "the other kind of bracket"},
+        ErrorCase{R"("abc)", kQuotes, "unclosed string at offset 0"},
+        ErrorCase{R"({"a":"b})", kQuotes, "unclosed string"}, ErrorCase{R"(["a\)", kQuotes, "unclosed"},
+        ErrorCase{R"({"a":1)", kBrackets, "unclosed brackets"}, ErrorCase{"  ", kBrackets, "no value"},
+        ErrorCase{"{a:1}", kBrackets, "unexpected 'a' at offset 1"}, ErrorCase{"[1,]", kBrackets, "unexpected ']'"},
+        ErrorCase{"[1 2]", kBrackets, "unexpected '2'"}, ErrorCase{R"({"a" 1})", kBrackets, "unexpected '1'"},
+        ErrorCase{R"("a" "b")", kBrackets, "unexpected '\"'"},
+        ErrorCase{"[" + std::string(LenientJson::kMaxDepth, '[') + "]", kBrackets, "nested deeper"},
+        ErrorCase{R"(["\x"])", kQuotes, "unknown escape"}, ErrorCase{R"(["\u12"])", kQuotes, "bad \\u escape"}));
 
 TEST(LenientJsonTest, NestingIsLimitedWithoutExhaustingTheStack) {
     const int limit = LenientJson::kMaxDepth;

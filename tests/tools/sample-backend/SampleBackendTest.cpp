@@ -7,6 +7,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "SampleBackend.h"
 #include "platform/web/HttpClient.h"
@@ -21,12 +27,13 @@ using web::HttpResponse;
 // throw-away folder.
 class SampleBackendTest : public ::testing::Test {
 protected:
-    SampleBackendTest() {
+    explicit SampleBackendTest(bool plainHttp = false) {
         std::random_device rd;
         state_ = std::filesystem::temp_directory_path() / ("gm-backend-" + std::to_string(rd()));
         SampleBackend::Options o;
         o.dataDir = std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data";
         o.stateDir = state_;
+        o.plainHttp = plainHttp;
         backend_ = std::make_unique<SampleBackend>(o);
         std::string error;
         EXPECT_TRUE(backend_->bind(error)) << error;
@@ -53,6 +60,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return got;
+    }
+
+    // A loopback connection to the backend, or -1.
+    int connectRaw() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(backend_->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+        if (fd >= 0) ::close(fd);
+        return -1;
     }
 
     std::filesystem::path state_;
@@ -86,6 +105,45 @@ TEST_F(SampleBackendTest, FiltersCampaignsAndGivesCreativesItsOwnAddress) {
     const auto us = fetch("get_campanas_cliente?pais=US&idioma=en&categorias[]=sports");
     ASSERT_TRUE(us && us->ok);
     EXPECT_EQ(us->body, "[]");
+
+    // The game's encoded names and values ask for the same.
+    const auto encoded = fetch("get_campanas_cliente?pais=ES&idioma=es&categorias%5b%5d=kids&plataforma=Android");
+    ASSERT_TRUE(encoded && encoded->ok);
+    EXPECT_EQ(encoded->body, spain->body);
+}
+
+// Clients that connect and never speak (nor start TLS) hold a worker for a short while only,
+// and there are workers enough: the game is still answered.
+TEST_F(SampleBackendTest, SilentConnectionsDoNotStarveTheGame) {
+    std::vector<int> silent;
+    for (int i = 0; i < 100; ++i)
+        if (const int fd = connectRaw(); fd >= 0) silent.push_back(fd);
+    EXPECT_EQ(silent.size(), 100u);
+    const auto r = fetch("get_app_cliente?id=1");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ok) << r->error;
+    for (const int fd : silent) ::close(fd);
+}
+
+class PlainSampleBackendTest : public SampleBackendTest {
+protected:
+    PlainSampleBackendTest() : SampleBackendTest(true) {}
+};
+
+// A request announcing a large body is refused before the body is read.
+TEST_F(PlainSampleBackendTest, ARequestBodyOverTheLimitIsRefused) {
+    const int fd = connectRaw();
+    ASSERT_GE(fd, 0);
+    const timeval wait{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string request =
+        "POST /get_app_cliente HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: 536870912\r\n\r\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    char answer[64] = {};
+    const ssize_t got = ::recv(fd, answer, sizeof answer - 1, 0);
+    ::close(fd);
+    ASSERT_GT(got, 0);
+    EXPECT_TRUE(std::string(answer).starts_with("HTTP/1.1 413")) << answer;
 }
 
 // Every creative of every campaign, and every policy page the game links to, is there; the

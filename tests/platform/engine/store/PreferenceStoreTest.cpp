@@ -217,10 +217,18 @@ TEST_F(PreferenceStoreTest, DamagedFileKeepsEveryGoodEntry) {
         {"{\"ints\":{\"coins\":5},\"strings\":{\"name\":\"ok\xff\",\"other\":\"fine\"}}",
          {{"coins", 5}, {"name", std::string("ok\uFFFD")}, {"other", std::string("fine")}},
          {"name"}},
+        // Nesting far past any real entry is damage too, however deep it goes.
+        {R"({"ints":{"coins":5,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(},"strings":{"y":)" +
+             std::string(50'000, '[') + "{}" + std::string(50'000, ']') + R"(,"ok":"v"}})",
+         {{"coins", 5}, {"ok", std::string("v")}},
+         {"\"x\" is nested", "\"y\" is nested"}},
+        {R"({"ints":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"strings":{"ok":"v"}})",
+         {{"ok", std::string("v")}},
+         {"\"ints\" is not an object"}},
     };
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         const fs::path file = dir_ / ("case" + std::to_string(n++) + ".prefs");
         writeText(file, c.text);
         log_.clearCaptured();
