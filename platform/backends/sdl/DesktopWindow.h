@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class Engine;
 namespace desktop {
 
 class DesktopInput;
+class DrawTarget;
 class SdlAudioOutput;
 class SdlSession;
 class SdlDevice;
@@ -61,11 +63,14 @@ public:
     ScreenArea playAreaOnScreen() const override;
     ScreenArea windowOnScreen() const override;
     SdlDevice& deviceServices() { return *device_; }
+    // How many frames draw() has put on the screen: a frame like the one shown is not drawn.
+    long framesShown() const { return framesShown_; }
 
 private:
     static constexpr int kSuspendedWaitMs = 100;
 
-    void render();
+    void render(bool dry = false);
+    bool showsSameFrame();
     void updateScreenSize();
     void windowEvent(int what);
     ScreenArea onScreen(const SDL_FRect& pixels) const;
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<SdlSession> session_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawTarget> draws_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<WorldRenderer> world_;
@@ -84,6 +90,14 @@ private:
     std::unique_ptr<SdlDevice> device_;
     FramePacer pacer_;
     bool suspended_ = false;
+    // The frame on the screen, and whether it was the same as the one before it: a screen
+    // that stands still is looked at before it is drawn, and drawn only when it changed.
+    std::uint64_t shown_ = 0;
+    bool still_ = false;
+    // Set when the window's contents may be lost or stale (shown again, resized, uncovered).
+    bool invalidated_ = true;
+    FramePacer::Clock::time_point lastShown_;
+    long framesShown_ = 0;
 };
 
 }  // namespace desktop
