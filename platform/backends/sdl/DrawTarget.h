@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -43,6 +44,8 @@ private:
     void fold(const T& value) {
         fold(&value, sizeof value);
     }
+    // A texture by its identity.
+    void fold(SDL_Texture* texture) { fold(std::bit_cast<std::uintptr_t>(texture)); }
 
     SDL_Renderer* renderer_;
     bool dry_ = false;

@@ -24,7 +24,7 @@ class RecordingPages : public desktop::DesktopPages {
 public:
     explicit RecordingPages(std::vector<std::string>& said) : said_(said) {}
     std::unique_ptr<web::WebView> create(web::WebView::Sink) override {
-        said_.push_back("create");
+        said_.emplace_back("create");
         return std::make_unique<NoView>();
     }
     void setPageArea(std::function<PageArea()> area) override {
@@ -35,7 +35,7 @@ public:
         error = "unreadable";
         return false;
     }
-    void pump() override { said_.push_back("pump"); }
+    void pump() override { said_.emplace_back("pump"); }
     bool showsPages() const override { return true; }
     bool captureScreen(const PageArea&, const std::string&, std::string&) const override { return true; }
 
