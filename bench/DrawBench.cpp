@@ -10,10 +10,12 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/ShapeRenderer.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ void buildBusyScene(engine::Engine& engine) {
     }
 }
 
+// A frame of the level while something on it moves: the window draws every frame.
 void BM_DrawBusyDarkLevel(benchmark::State& state) {
     if (!prepareBenchWindow(state)) return;
     engine::Engine::Options options;
@@ -67,8 +70,29 @@ void BM_DrawBusyDarkLevel(benchmark::State& state) {
     buildBusyScene(*engine);
     desktop::DesktopWindow window(*engine, "Ghost Maze bench");
     window.draw();
-    for (auto _ : state) window.draw();
+    engine::Transform& moving = engine->find("Shape 0")->transform();
+    float x = -7.0f;
+    for (auto _ : state) {
+        x = x > -6.0f ? -7.0f : x + 0.01f;
+        moving.setLocalPosition({x, 0.0f, -10.0f});
+        window.draw();
+    }
 }
 BENCHMARK(BM_DrawBusyDarkLevel)->Unit(benchmark::kMillisecond);
+
+// The same level standing still: the window only looks at the frame, it does not draw it.
+void BM_DrawBusyDarkLevelStill(benchmark::State& state) {
+    if (!prepareBenchWindow(state)) return;
+    engine::Engine::Options options;
+    auto engine = std::make_unique<engine::Engine>(options);
+    buildBusyScene(*engine);
+    desktop::DesktopWindow window(*engine, "Ghost Maze bench");
+    window.draw();
+    window.draw();
+    const long shown = window.framesShown();
+    for (auto _ : state) window.draw();
+    state.counters["shown"] = static_cast<double>(window.framesShown() - shown);
+}
+BENCHMARK(BM_DrawBusyDarkLevelStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
