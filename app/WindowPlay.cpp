@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/StopSignal.h"
 #include "platform/backends/pages/PagesModule.h"
+#include "platform/backends/pages/PagesOnDemand.h"
 #include "platform/backends/window/WindowModule.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -63,18 +64,16 @@ void WindowPlay::savePlacement() {
 }
 
 void WindowPlay::openWebViews() {
-    std::string error;
-    webViews_ = desktop::PagesModule::open(session_.engine().log(), error);
-    if (!webViews_) {
-        session_.engine().log().warning("web pages are not shown in the window: " + error);
-        return;
-    }
+    auto& views = web::WebViews::of(session_.engine());
+    // The browser engine starts with the first page, not with the game.
+    webViews_ =
+        std::make_unique<desktop::PagesOnDemand>(session_.engine().log(), views.host(), &desktop::PagesModule::open);
     // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
+    std::string error;
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
-        if (!webViews_->trustCertificateFile(ca, error))
-            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + error);
+        webViews_->trustCertificateFile(ca, error);
     webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
-    web::WebViews::of(session_.engine()).setHost(webViews_.get());
+    views.setHost(webViews_.get());
 }
 
 bool WindowPlay::screenshot(const std::string& file) {

@@ -47,6 +47,6 @@ private:
     GameSession& session_;
     std::filesystem::path placementFile_;
     std::unique_ptr<desktop::GameWindow> window_;
-    // Pages over the window; without GTK they stay headless.
+    // Pages over the window, opened with the first one; without GTK they stay headless.
     std::unique_ptr<desktop::DesktopPages> webViews_;
 };

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/backends/sdl/DesktopWindow.h"
 
@@ -13,7 +14,8 @@ inline bool prepareBenchWindow(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (desktop::DesktopWindow::available()) return true;
-    state.SkipWithError("no window can be opened here");
+    std::string why;
+    if (desktop::DesktopWindow::available(why)) return true;
+    state.SkipWithError(("no window can be opened here: " + why).c_str());
     return false;
 }

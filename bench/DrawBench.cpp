@@ -7,6 +7,8 @@
 #include "BenchWindow.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/ShapeRenderer.h"
@@ -60,6 +62,7 @@ void buildBusyScene(engine::Engine& engine) {
     }
 }
 
+// A frame of the level while something on it moves: the window draws every frame.
 void BM_DrawBusyDarkLevel(benchmark::State& state) {
     if (!prepareBenchWindow(state)) return;
     engine::Engine::Options options;
@@ -67,8 +70,29 @@ void BM_DrawBusyDarkLevel(benchmark::State& state) {
     buildBusyScene(*engine);
     desktop::DesktopWindow window(*engine, "Ghost Maze bench");
     window.draw();
-    for (auto _ : state) window.draw();
+    engine::Transform& moving = engine->find("Shape 0")->transform();
+    float x = -7.0f;
+    for (auto _ : state) {
+        x = x > -6.0f ? -7.0f : x + 0.01f;
+        moving.setLocalPosition({x, 0.0f, -10.0f});
+        window.draw();
+    }
 }
 BENCHMARK(BM_DrawBusyDarkLevel)->Unit(benchmark::kMillisecond);
+
+// The same level standing still: the window only looks at the frame, it does not draw it.
+void BM_DrawBusyDarkLevelStill(benchmark::State& state) {
+    if (!prepareBenchWindow(state)) return;
+    engine::Engine::Options options;
+    auto engine = std::make_unique<engine::Engine>(options);
+    buildBusyScene(*engine);
+    desktop::DesktopWindow window(*engine, "Ghost Maze bench");
+    window.draw();
+    window.draw();
+    const long shown = window.framesShown();
+    for (auto _ : state) window.draw();
+    state.counters["shown"] = static_cast<double>(window.framesShown() - shown);
+}
+BENCHMARK(BM_DrawBusyDarkLevelStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

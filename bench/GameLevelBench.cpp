@@ -59,14 +59,23 @@ BENCHMARK(BM_GameFrameBusiestLevel)->Unit(benchmark::kMicrosecond);
 void BM_GameFrameBusiestPropsLevel(benchmark::State& state) { gameFrame(state, kBusiestPropsLevel); }
 BENCHMARK(BM_GameFrameBusiestPropsLevel)->Unit(benchmark::kMicrosecond);
 
-// Drawing one frame of a level in the window, with its HUD.
+// Drawing one frame of a level in the window, with its HUD. The game steps between the
+// frames (untimed), so that its ghosts move and every frame is drawn.
 void drawFrame(benchmark::State& state, const char* level) {
     if (!prepareBenchWindow(state)) return;
     GameSession session(gameConfig());
     desktop::DesktopWindow window(session.engine(), "Ghost Maze bench");
     if (!enterLevel(session, state, level)) return;
     window.draw();
-    for (auto _ : state) window.draw();
+    const long shown = window.framesShown();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.step();
+        state.ResumeTiming();
+        window.draw();
+    }
+    state.counters["shown"] =
+        benchmark::Counter(static_cast<double>(window.framesShown() - shown), benchmark::Counter::kAvgIterations);
 }
 void BM_DrawBusiestLevel(benchmark::State& state) { drawFrame(state, kBusiestLevel); }
 BENCHMARK(BM_DrawBusiestLevel)->Unit(benchmark::kMillisecond);

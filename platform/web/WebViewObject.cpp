@@ -62,20 +62,43 @@ void WebViewObject::pageFinishes() {
 }
 
 void WebViewObject::receive(WebViewEvent event) {
-    if (queue_.size() >= kMaxQueued) {
-        if (dropped_++ == 0)
-            engine().log().warning("web view " + gameObject().path() + ": the page sends faster than it is read; " +
-                                   "dropping what it sends until the game catches up");
-        return;
-    }
-    dropped_ = 0;
+    if (!admits(event)) return;
+    if (event.kind == WebViewEvent::Kind::Message) ++queuedMessages_;
     queue_.push_back(std::move(event));
 }
 
+bool WebViewObject::admits(const WebViewEvent& event) {
+    if (event.kind != WebViewEvent::Kind::Message) {
+        if (queue_.size() - queuedMessages_ < kMaxQueued) return true;
+        engine().log().warning("web view " + gameObject().path() + ": the page's load events are not read; dropped");
+        return false;
+    }
+    if (event.text.size() > kMaxMessage) {
+        if (!droppedLong_)
+            engine().log().warning("web view " + gameObject().path() + ": a message of " +
+                                   std::to_string(event.text.size()) + " bytes from the page is over the limit of " +
+                                   std::to_string(kMaxMessage) + "; dropped");
+        droppedLong_ = true;
+        return false;
+    }
+    droppedLong_ = false;
+    if (queuedMessages_ >= kMaxQueued) {
+        if (dropped_++ == 0)
+            engine().log().warning("web view " + gameObject().path() + ": the page sends faster than it is read; " +
+                                   "dropping what it sends until the game catches up");
+        return false;
+    }
+    dropped_ = 0;
+    return true;
+}
+
 void WebViewObject::frame() {
-    for (std::size_t n = 0; n < kPerFrame && !queue_.empty(); ++n) {
+    std::size_t bytes = 0;
+    for (std::size_t n = 0; n < kPerFrame && !queue_.empty() && (n == 0 || bytes < kBytesPerFrame); ++n) {
         WebViewEvent event = std::move(queue_.front());
         queue_.pop_front();
+        bytes += event.text.size();
+        if (event.kind == WebViewEvent::Kind::Message) --queuedMessages_;
         const Callback& callback = event.kind == WebViewEvent::Kind::Message ? onMessage_
                                    : event.kind == WebViewEvent::Kind::Error ? onError_
                                                                              : onLoaded_;
@@ -86,6 +109,7 @@ void WebViewObject::frame() {
 void WebViewObject::destroyed() {
     view_.reset();
     queue_.clear();
+    queuedMessages_ = 0;
 }
 
 }  // namespace web

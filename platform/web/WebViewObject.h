@@ -22,10 +22,15 @@ class WebViewObject : public engine::Component {
 public:
     using Callback = std::function<void(const std::string& text)>;
 
-    // What the page may queue before the game reads it, and what it reads in one frame:
-    // a page that floods the message function cannot stall the game.
+    // What the page may queue before the game reads it, and what it reads in one frame,
+    // in messages and in bytes (at least one a frame): a page that floods the message
+    // function cannot stall the game. Loads and errors are queued beyond the messages'
+    // share, so a flood does not hide them.
     static constexpr std::size_t kMaxQueued = 256;
     static constexpr std::size_t kPerFrame = 32;
+    static constexpr std::size_t kBytesPerFrame = std::size_t{64} * 1024;
+    // Longer messages are dropped whole: a cut text would be read as another one.
+    static constexpr std::size_t kMaxMessage = std::size_t{16} * 1024;
 
     void init(Callback message, Callback error, Callback loaded);
     void setMargins(int left, int top, int right, int bottom);
@@ -53,6 +58,7 @@ protected:
 
 private:
     void receive(WebViewEvent event);
+    bool admits(const WebViewEvent& event);
     void showIfWanted();
 
     std::unique_ptr<WebView> view_;
@@ -64,7 +70,9 @@ private:
     std::string url_;
     std::vector<std::string> scripts_;
     std::deque<WebViewEvent> queue_;
+    std::size_t queuedMessages_ = 0;
     std::size_t dropped_ = 0;
+    bool droppedLong_ = false;
 };
 
 }  // namespace web

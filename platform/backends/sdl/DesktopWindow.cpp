@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "DesktopInput.h"
+#include "DrawTarget.h"
 #include "Letterbox.h"
 #include "SdlAudioOutput.h"
 #include "SdlDevice.h"
@@ -32,6 +33,9 @@ namespace desktop {
 namespace {
 constexpr Uint32 kRumbleMilliseconds = 200;
 constexpr SDL_Color kBars{18, 18, 30, 255};
+// An unchanged screen is still drawn again this often, in case the window lost its
+// contents without saying so.
+constexpr auto kRefreshEvery = std::chrono::seconds(1);
 
 // The canvas space of the scene: its primary canvas, or the default portrait one.
 SDL_FPoint referenceSize(const engine::Engine& engine) {
@@ -99,11 +103,12 @@ DesktopWindow::DesktopWindow(engine::Engine& engine, const std::string& title)
         SDL_DestroyWindow(window_);
         throw std::runtime_error("no renderer for the window: " + why);
     }
+    draws_ = std::make_unique<DrawTarget>(renderer_);
     sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), engine.log());
     texts_ = std::make_unique<TextCache>(renderer_, engine.log());
-    world_ = std::make_unique<WorldRenderer>(renderer_, *sprites_);
-    ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_, *texts_);
-    ads_ = std::make_unique<TestAdOverlay>(renderer_, *texts_);
+    world_ = std::make_unique<WorldRenderer>(*draws_, *sprites_);
+    ui_ = std::make_unique<UiRenderer>(*draws_, *sprites_, *texts_);
+    ads_ = std::make_unique<TestAdOverlay>(*draws_, *texts_);
     input_ = std::make_unique<DesktopInput>(engine);
     audio_ = std::make_unique<SdlAudioOutput>(engine.log());
     if (audio_->isOpen()) engine.audio().setOutput(audio_.get());
@@ -123,6 +128,7 @@ DesktopWindow::~DesktopWindow() {
     world_.reset();
     texts_.reset();
     sprites_.reset();
+    draws_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
@@ -273,6 +279,7 @@ bool DesktopWindow::pumpEvents() {
 }
 
 void DesktopWindow::windowEvent(int what) {
+    invalidated_ = true;
     switch (what) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateScreenSize();
@@ -299,27 +306,45 @@ void DesktopWindow::windowEvent(int what) {
 
 void DesktopWindow::waitWhileSuspended() { SDL_Delay(kSuspendedWaitMs); }
 
-void DesktopWindow::render() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
+void DesktopWindow::render(bool dry) {
+    draws_->begin(dry);
+    draws_->target(nullptr);
+    draws_->clip(nullptr);
+    draws_->blendMode(SDL_BLENDMODE_NONE);
+    draws_->drawColor(kBars);
+    draws_->clear();
     const Letterbox box = playArea();
     world_->draw(engine_, box.area, device_->shakeOffset(SdlDevice::nowSeconds()));
     const SDL_Rect clip{static_cast<int>(box.area.x), static_cast<int>(box.area.y),
                         static_cast<int>(std::ceil(box.area.w)), static_cast<int>(std::ceil(box.area.h))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    draws_->clip(&clip);
     ui_->draw(engine_, box, engine_.ui().pressed());
     ads_->draw(box);
     ui_->drawOverlays(engine_, box, engine_.ui().pressed());
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    draws_->clip(nullptr);
 }
 
 void DesktopWindow::draw() {
-    render();
-    SDL_RenderPresent(renderer_);
+    if (!showsSameFrame()) {
+        render();
+        SDL_RenderPresent(renderer_);
+        ++framesShown_;
+        still_ = draws_->fingerprint() == shown_;
+        shown_ = draws_->fingerprint();
+        lastShown_ = FramePacer::Clock::now();
+        invalidated_ = false;
+    }
     texts_->endFrame();
+}
+
+bool DesktopWindow::showsSameFrame() {
+    // While the screen changes, every frame is drawn at once: looking first would only
+    // add to the frame's cost.
+    if (!still_ || invalidated_ || FramePacer::Clock::now() - lastShown_ >= kRefreshEvery) return false;
+    render(true);
+    if (draws_->fingerprint() == shown_) return true;
+    still_ = false;
+    return false;
 }
 
 void DesktopWindow::paceFrame() {

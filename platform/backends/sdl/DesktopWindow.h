@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <SDL_rect.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ class Engine;
 namespace desktop {
 
 class DesktopInput;
+class DrawTarget;
 class SdlAudioOutput;
 class SdlSession;
 class SdlDevice;
@@ -69,11 +70,14 @@ public:
     // F11 and Alt+Enter: the whole screen, or back to the window it was.
     void toggleFullscreen();
     SdlDevice& deviceServices() { return *device_; }
+    // How many frames draw() has put on the screen: a frame like the one shown is not drawn.
+    long framesShown() const { return framesShown_; }
 
 private:
     static constexpr int kSuspendedWaitMs = 100;
 
-    void render();
+    void render(bool dry = false);
+    bool showsSameFrame();
     void updateScreenSize();
     void windowEvent(int what);
     void rememberWindowedFrame();
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<SdlSession> session_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawTarget> draws_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<WorldRenderer> world_;
@@ -97,6 +102,14 @@ private:
     bool suspended_ = false;
     // The last frame the window had while not filling the screen, in screen points.
     WindowPlacement windowed_;
+    // The frame on the screen, and whether it was the same as the one before it: a screen
+    // that stands still is looked at before it is drawn, and drawn only when it changed.
+    std::uint64_t shown_ = 0;
+    bool still_ = false;
+    // Set when the window's contents may be lost or stale (shown again, resized, uncovered).
+    bool invalidated_ = true;
+    FramePacer::Clock::time_point lastShown_;
+    long framesShown_ = 0;
 };
 
 }  // namespace desktop

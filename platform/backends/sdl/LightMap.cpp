@@ -22,10 +22,10 @@ float glowAt(float d) {
 }
 }  // namespace
 
-LightMap::LightMap(SDL_Renderer* renderer) : renderer_(renderer) { makeGlow(); }
+LightMap::LightMap(DrawTarget& target) : target_(target), renderer_(target.renderer()) { makeGlow(); }
 
 LightMap::~LightMap() {
-    if (target_ != nullptr) SDL_DestroyTexture(target_);
+    if (map_ != nullptr) SDL_DestroyTexture(map_);
     if (glow_ != nullptr) SDL_DestroyTexture(glow_);
 }
 
@@ -50,13 +50,13 @@ void LightMap::makeGlow() {
 }
 
 bool LightMap::ensureTarget(int width, int height) {
-    if (target_ != nullptr && width == width_ && height == height_) return true;
-    if (target_ != nullptr) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (map_ != nullptr && width == width_ && height == height_) return true;
+    if (map_ != nullptr) SDL_DestroyTexture(map_);
+    map_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
     width_ = width;
     height_ = height;
-    if (target_ == nullptr) return false;
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_MOD);
+    if (map_ == nullptr) return false;
+    SDL_SetTextureBlendMode(map_, SDL_BLENDMODE_MOD);
     return true;
 }
 
@@ -70,33 +70,32 @@ void LightMap::apply(const SDL_FRect& area, float ambient, std::span<const Spot>
         return;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
+    target_.target(map_);
     const Uint8 level = Painter::byte(ambient);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, level, level, level, 255);
-    SDL_RenderClear(renderer_);
+    target_.blendMode(SDL_BLENDMODE_NONE);
+    target_.drawColor({level, level, level, 255});
+    target_.clear();
     for (const Spot& s : spots) {
         const SDL_FRect dst{s.centre.x - area.x - s.radius, s.centre.y - area.y - s.radius, s.radius * 2, s.radius * 2};
-        SDL_SetTextureColorMod(glow_, s.color.r, s.color.g, s.color.b);
-        SDL_SetTextureAlphaMod(glow_, s.color.a);
-        SDL_RenderCopyF(renderer_, glow_, nullptr, &dst);
+        target_.textureTint(glow_, s.color);
+        target_.copy(glow_, nullptr, dst);
     }
-    SDL_SetRenderTarget(renderer_, previous);
+    target_.target(previous);
     const SDL_FRect dst{area.x, area.y, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    target_.copy(map_, nullptr, dst);
 }
 
 // Renderers without render targets: a plain veil of darkness with the lights' glow
 // added on top. Coarser, but the level stays dark and the lights still show.
 void LightMap::applyWithoutTarget(const SDL_FRect& area, float ambient, std::span<const Spot> spots) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Painter::byte(1.0f - ambient));
-    SDL_RenderFillRectF(renderer_, &area);
+    target_.blendMode(SDL_BLENDMODE_BLEND);
+    target_.drawColor({0, 0, 0, Painter::byte(1.0f - ambient)});
+    target_.fillRect(area);
     for (const Spot& s : spots) {
         const SDL_FRect dst{s.centre.x - s.radius, s.centre.y - s.radius, s.radius * 2, s.radius * 2};
-        SDL_SetTextureColorMod(glow_, s.color.r / 3, s.color.g / 3, s.color.b / 3);
-        SDL_SetTextureAlphaMod(glow_, s.color.a);
-        SDL_RenderCopyF(renderer_, glow_, nullptr, &dst);
+        target_.textureTint(glow_, {static_cast<Uint8>(s.color.r / 3), static_cast<Uint8>(s.color.g / 3),
+                                    static_cast<Uint8>(s.color.b / 3), s.color.a});
+        target_.copy(glow_, nullptr, dst);
     }
 }
 

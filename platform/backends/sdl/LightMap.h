@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "DrawTarget.h"
+
 namespace desktop {
 
 // Darkness over the floor. A texture the size of the play area is cleared to the
@@ -18,7 +20,7 @@ public:
         SDL_Color color;
     };
 
-    explicit LightMap(SDL_Renderer* renderer);
+    explicit LightMap(DrawTarget& target);
     LightMap(const LightMap&) = delete;
     LightMap& operator=(const LightMap&) = delete;
     ~LightMap();
@@ -31,8 +33,9 @@ private:
     void makeGlow();
     void applyWithoutTarget(const SDL_FRect& area, float ambient, std::span<const Spot> spots);
 
+    DrawTarget& target_;
     SDL_Renderer* renderer_;
-    SDL_Texture* target_ = nullptr;
+    SDL_Texture* map_ = nullptr;
     SDL_Texture* glow_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -43,8 +43,8 @@ void Painter::fan(std::span<const SDL_FPoint> points, SDL_Color centre, SDL_Colo
     const int rim = static_cast<int>(points.size()) - 1;
     for (int i = 1; i < rim; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     if (closed) indices_.insert(indices_.end(), {0, rim, 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    target_.geometry(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 void Painter::fillConvex(std::span<const SDL_FPoint> outline, SDL_Color color) {
@@ -131,7 +131,7 @@ void Painter::texturedQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>
     const SDL_Vertex v[] = {vertex(corners[0], tint, {0, 0}), vertex(corners[1], tint, {1, 0}),
                             vertex(corners[2], tint, {1, 1}), vertex(corners[3], tint, {0, 1})};
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    target_.geometry(texture, v, 4, indices, 6);
 }
 
 void Painter::texturedEllipse(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint halfAxisX, SDL_FPoint halfAxisY,
@@ -151,8 +151,8 @@ void Painter::texturedEllipse(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoin
     }
     for (int i = 1; i < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     indices_.insert(indices_.end(), {0, n, 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    target_.geometry(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 std::vector<SDL_FPoint> Painter::radialFan(const SDL_FRect& rect, float fraction) {
@@ -178,8 +178,8 @@ void Painter::texturedRadial(SDL_Texture* texture, const SDL_FRect& rect, float 
     for (const auto& p : points)
         vertices_.push_back(vertex(p, tint, {(p.x - rect.x) / rect.w, (p.y - rect.y) / rect.h}));
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    target_.geometry(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "DrawTarget.h"
 #include "platform/engine/render/Color.h"
 
 namespace desktop {
@@ -15,9 +16,9 @@ namespace desktop {
 // the way a clock (and a radial fill) reads.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(DrawTarget& target) : target_(target) {}
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    DrawTarget& target() const { return target_; }
 
     // A 0..1 channel as a byte (anything not a number as 0), and an engine colour for SDL.
     static Uint8 byte(float unit);
@@ -52,7 +53,7 @@ public:
 private:
     void fan(std::span<const SDL_FPoint> points, SDL_Color centre, SDL_Color edge, bool closed);
 
-    SDL_Renderer* renderer_;
+    DrawTarget& target_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     // Outline scratch, reused: shapes are drawn by the hundred every frame.

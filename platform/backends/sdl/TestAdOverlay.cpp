@@ -36,7 +36,7 @@ bool canSkip(const TestAdScreen::FullScreen& ad, double now) {
 SDL_FRect TestAdOverlay::closeControl() { return {kWidth - 190.0f, 60.0f, 130.0f, 130.0f}; }
 SDL_FRect TestAdOverlay::skipControl() { return {60.0f, 60.0f, 260.0f, 120.0f}; }
 
-TestAdOverlay::TestAdOverlay(SDL_Renderer* renderer, TextCache& texts) : painter_(renderer), texts_(texts) {
+TestAdOverlay::TestAdOverlay(DrawTarget& target, TextCache& texts) : painter_(target), texts_(texts) {
     TestAdScreen::instance().setViewer(true);
 }
 
@@ -58,7 +58,7 @@ void TestAdOverlay::label(const std::string& text, float size, SDL_FPoint centre
     const SDL_FPoint c = inner.toPixels(centre.x, centre.y);
     const SDL_FRect dst{c.x - static_cast<float>(r->width) / 2.0f, c.y - static_cast<float>(r->height) / 2.0f,
                         static_cast<float>(r->width), static_cast<float>(r->height)};
-    SDL_RenderCopyF(painter_.renderer(), r->texture, nullptr, &dst);
+    painter_.target().copy(r->texture, nullptr, dst);
 }
 
 void TestAdOverlay::draw(const Letterbox& box) {

@@ -32,7 +32,7 @@ public:
     static SDL_FRect closeControl();
     static SDL_FRect skipControl();
 
-    TestAdOverlay(SDL_Renderer* renderer, TextCache& texts);
+    TestAdOverlay(DrawTarget& target, TextCache& texts);
 
     // Marks the window as the sandbox's viewer for as long as the overlay lives.
     ~TestAdOverlay();

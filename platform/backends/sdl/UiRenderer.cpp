@@ -53,8 +53,8 @@ const engine::Button* buttonAtOrAbove(const engine::UiElement& e) {
 }
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-    : painter_(renderer), sprites_(sprites), texts_(texts) {}
+UiRenderer::UiRenderer(DrawTarget& target, SpriteCache& sprites, TextCache& texts)
+    : painter_(target), sprites_(sprites), texts_(texts) {}
 
 const engine::Canvas* UiRenderer::primaryCanvas(const engine::Engine& engine) {
     const engine::Canvas* best = nullptr;
@@ -89,7 +89,7 @@ void UiRenderer::drawOverlays(const engine::Engine& engine, const Letterbox& poi
 
 void UiRenderer::drawLayers(const engine::Engine& engine, const Letterbox& pointerSpace, const engine::Button* pressed,
                             bool overlays) {
-    SDL_SetRenderDrawBlendMode(painter_.renderer(), SDL_BLENDMODE_BLEND);
+    painter_.target().blendMode(SDL_BLENDMODE_BLEND);
     for (const auto& layer : engine.ui().layers()) {
         if (layer.canvas->overlay != overlays) continue;
         const Letterbox box = pointerSpace.inner(static_cast<float>(layer.canvas->referenceWidth),
@@ -121,17 +121,16 @@ void UiRenderer::drawImage(const engine::Image& image, const Letterbox& box, Loo
         drawColourPanel(image, rect, box, color, look);
         return;
     }
-    SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(picture, color.a);
+    painter_.target().textureTint(picture, color);
     switch (image.fillMethod) {
         case engine::FillMethod::None: {
             // A picture turned about the viewing axis (a wheel) turns on the screen; SDL's
             // angle is clockwise, as a positive turn is on a canvas whose y grows downwards.
             const float angle = image.transform().rotation().eulerAngles().z;
             if (std::isfinite(angle) && angle != 0.0f)
-                SDL_RenderCopyExF(painter_.renderer(), picture, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
+                painter_.target().copyTurned(picture, rect, angle);
             else
-                SDL_RenderCopyF(painter_.renderer(), picture, nullptr, &rect);
+                painter_.target().copy(picture, nullptr, rect);
             break;
         }
         case engine::FillMethod::Radial:
@@ -148,12 +147,11 @@ void UiRenderer::drawImage(const engine::Image& image, const Letterbox& box, Loo
                                         : SDL_Rect{0, static_cast<int>(h * (1 - fill)), w, static_cast<int>(h * fill)};
             const SDL_FRect dst = across ? SDL_FRect{rect.x, rect.y, rect.w * fill, rect.h}
                                          : SDL_FRect{rect.x, rect.y + rect.h * (1 - fill), rect.w, rect.h * fill};
-            SDL_RenderCopyF(painter_.renderer(), picture, &src, &dst);
+            painter_.target().copy(picture, &src, dst);
             break;
         }
     }
-    SDL_SetTextureColorMod(picture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture, 255);
+    painter_.target().textureTint(picture, {255, 255, 255, 255});
 }
 
 void UiRenderer::drawColourPanel(const engine::Image& image, const SDL_FRect& rect, const Letterbox& box,
@@ -218,7 +216,7 @@ void UiRenderer::drawText(const engine::Text& text, const Letterbox& box, Look l
     if (text.align == engine::TextAlign::Left) x = rect.x;
     if (text.align == engine::TextAlign::Right) x = rect.x + rect.w - w;
     const SDL_FRect dst{x, rect.y + (rect.h - h) * 0.5f, w, h};
-    SDL_RenderCopyF(painter_.renderer(), rendered->texture, nullptr, &dst);
+    painter_.target().copy(rendered->texture, nullptr, dst);
 }
 
 // A button with no picture of its own still has to be seen and pressed.

@@ -31,7 +31,7 @@ class TextCache;
 // on-screen joystick while it is dragged.
 class UiRenderer {
 public:
-    UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
+    UiRenderer(DrawTarget& target, SpriteCache& sprites, TextCache& texts);
 
     // `pointerSpace`: the canvas space that pointer input is given in; `pressed`: the
     // button the pointer is holding down, if any. The overlay canvases are left for

@@ -83,8 +83,8 @@ std::array<SDL_FPoint, 4> corners(const Footprint& f) {
 }
 }  // namespace
 
-WorldRenderer::WorldRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
-    : painter_(renderer), sprites_(sprites), lightMap_(renderer) {}
+WorldRenderer::WorldRenderer(DrawTarget& target, SpriteCache& sprites)
+    : painter_(target), sprites_(sprites), lightMap_(target) {}
 
 float WorldRenderer::ambientLevel(const engine::Engine& engine) {
     const bool sceneHasLights =
@@ -128,7 +128,7 @@ WorldRenderer::Scene WorldRenderer::collect(const engine::Engine& engine) {
 }
 
 void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SDL_FPoint shake) {
-    SDL_Renderer* r = painter_.renderer();
+    DrawTarget& r = painter_.target();
     const Scene scene = collect(engine);
     const SDL_FRect shaken{area.x + shake.x, area.y + shake.y, area.w, area.h};
     const WorldView::Cover cover = scene.camera != nullptr ? WorldView::coverOf(*scene.camera) : WorldView::Cover{};
@@ -136,18 +136,18 @@ void WorldRenderer::draw(const engine::Engine& engine, const SDL_FRect& area, SD
 
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
                         static_cast<int>(std::ceil(area.h))};
-    SDL_RenderSetClipRect(r, &clip);
+    r.clip(&clip);
     const SDL_Color bg =
         Painter::toSdl(scene.camera != nullptr ? scene.camera->background : engine::Camera{}.background);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRectF(r, &area);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    r.blendMode(SDL_BLENDMODE_NONE);
+    r.drawColor({bg.r, bg.g, bg.b, 255});
+    r.fillRect(area);
+    r.blendMode(SDL_BLENDMODE_BLEND);
 
     for (const auto* shape : scene.shapes) drawShape(*shape, view);
     for (const auto* radar : scene.radars) drawRadar(*radar, view);
     drawDarkness(engine, scene, view, area);
-    SDL_RenderSetClipRect(r, nullptr);
+    r.clip(nullptr);
 }
 
 void WorldRenderer::drawShape(const engine::ShapeRenderer& shape, const WorldView& view) {
@@ -302,7 +302,7 @@ void WorldRenderer::drawDarkness(const engine::Engine& engine, const Scene& scen
     lightMap_.apply(area, std::max(ambient, kNightFloor), spots);
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
                         static_cast<int>(std::ceil(area.h))};
-    SDL_RenderSetClipRect(painter_.renderer(), &clip);
+    painter_.target().clip(&clip);
 }
 
 }  // namespace desktop

@@ -32,7 +32,7 @@ public:
     // so that a child still makes out the walls.
     static constexpr float kNightFloor = 0.06f;
 
-    WorldRenderer(SDL_Renderer* renderer, SpriteCache& sprites);
+    WorldRenderer(DrawTarget& target, SpriteCache& sprites);
 
     void draw(const engine::Engine& engine, const SDL_FRect& area, SDL_FPoint shake);
 

@@ -5,30 +5,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "WebKitViewHost.h"
 #include "platform/engine/core/Log.h"
 #include "platform/web/Address.h"
+#include "platform/web/WebViewObject.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr const char* kHandler = "ghostmaze";
-// The page's one way to the app. Fixed before any of its scripts run, so a page cannot
-// replace it with a function of its own.
-constexpr const char* kBridge =
+// The handler lives in a script world of its own, out of the page's reach: the page's one
+// way to the app is its message function, fixed before any of its scripts run so that a
+// page cannot replace it. Its texts cross to the handler's world as events; a text over the
+// app's limit (checked again there in bytes) goes no further than that world, only its
+// length does, so a page cannot stall the game by what the crossing costs.
+constexpr const char* kWorld = "ghostmaze-bridge";
+constexpr const char* kPageBridge =
     "(function () {"
-    "  var post = function (text) { window.webkit.messageHandlers.ghostmaze.postMessage(String(text)); };"
+    "  var target = document, Message = CustomEvent, dispatch = EventTarget.prototype.dispatchEvent;"
+    "  var post = function (text) { dispatch.call(target, new Message('ghostmaze-message', {detail: String(text)})); };"
     "  Object.defineProperty(window, 'Unity', {value: Object.freeze({call: post}), writable: false,"
     "                                          configurable: false});"
     "})();";
 
+std::string handlerBridge() {
+    return "(function () {"
+           "  var handler = window.webkit.messageHandlers.ghostmaze;"
+           "  document.addEventListener('ghostmaze-message', function (event) {"
+           "    var text = event.detail;"
+           "    if (typeof text !== 'string') return;"
+           "    handler.postMessage(text.length > " +
+           std::to_string(web::WebViewObject::kMaxMessage) +
+           " ? text.length : text);"
+           "  });"
+           "})();";
+}
+
+void addScript(WebKitUserContentManager* content, const char* source, const char* world) {
+    WebKitUserScript* script =
+        world == nullptr
+            ? webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr)
+            : webkit_user_script_new_for_world(source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+}
+
 WebKitView* self(gpointer data) { return static_cast<WebKitView*>(data); }
 
 void messageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
-    gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    if (jsc_value_is_number(value)) {
+        self(data)->onOversizedMessage(static_cast<std::size_t>(jsc_value_to_double(value)));
+        return;
+    }
+    gchar* text = jsc_value_to_string(value);
     self(data)->onMessage(text != nullptr ? text : "");
     g_free(text);
 }
@@ -114,11 +150,9 @@ std::string hostOf(const std::string& uri) {
 
 WebKitView::WebKitView(WebKitViewHost& host, Sink sink) : host_(&host), sink_(std::move(sink)) {
     content_ = webkit_user_content_manager_new();
-    webkit_user_content_manager_register_script_message_handler(content_, kHandler);
-    WebKitUserScript* bridge = webkit_user_script_new(kBridge, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(content_, bridge);
-    webkit_user_script_unref(bridge);
+    webkit_user_content_manager_register_script_message_handler_in_world(content_, kHandler, kWorld);
+    addScript(content_, handlerBridge().c_str(), kWorld);
+    addScript(content_, kPageBridge, nullptr);
     view_ = WEBKIT_WEB_VIEW(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", host.context(), "user-content-manager", content_, nullptr));
     configure(webkit_web_view_get_settings(view_));
@@ -153,7 +187,9 @@ void WebKitView::release() {
     if (window_ == nullptr) return;
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(content_, this);
-    webkit_user_content_manager_unregister_script_message_handler(content_, kHandler);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kHandler, kWorld);
+    // A page busy in a script would keep its process running long after its window.
+    webkit_web_view_terminate_web_process(view_);
     gtk_widget_destroy(window_);
     g_object_unref(content_);
     window_ = nullptr;
@@ -214,8 +250,12 @@ void WebKitView::update() {
     }
 }
 
-void WebKitView::onMessage(const std::string& text) {
-    sink_({web::WebViewEvent::Kind::Message, text.substr(0, kMaxMessage)});
+void WebKitView::onMessage(std::string text) { sink_({web::WebViewEvent::Kind::Message, std::move(text)}); }
+
+void WebKitView::onOversizedMessage(std::size_t characters) {
+    if (host_ != nullptr)
+        host_->log().warning("web view: a message of " + std::to_string(characters) +
+                             " characters from the page is over the limit; dropped");
 }
 
 void WebKitView::onLoadFinished() {

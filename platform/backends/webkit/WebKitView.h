@@ -15,13 +15,11 @@ class WebKitViewHost;
 
 // One page in a WebKit view, in a borderless window over the game's page area, inside the
 // margins. The page reaches the app only through its message function, "Unity.call(text)",
-// whose texts arrive through a script message handler; it cannot open windows, leave for
-// addresses other than web and file pages, download, ask for permissions or show dialogs.
+// whose texts reach a script message handler in a world of its own; it cannot open windows,
+// leave for addresses other than web and file pages, download, ask for permissions or show
+// dialogs. Closing it ends its web process, however busy.
 class WebKitView : public web::WebView {
 public:
-    // Longer messages are cut to this many bytes.
-    static constexpr std::size_t kMaxMessage = std::size_t{16} * 1024;
-
     WebKitView(WebKitViewHost& host, Sink sink);
     ~WebKitView() override;
 
@@ -39,7 +37,8 @@ public:
     void release();
 
     // Signal handlers (GTK calls them with this view).
-    void onMessage(const std::string& text);
+    void onMessage(std::string text);
+    void onOversizedMessage(std::size_t characters);
     void onLoadFinished();
     void onLoadFailed(const std::string& error, bool cancelled);
     bool onTlsError(const std::string& uri, void* certificate);

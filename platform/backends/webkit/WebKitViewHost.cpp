@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "WebKitView.h"
@@ -12,11 +13,28 @@
 namespace desktop {
 
 namespace {
-// GTK's events of one frame are many small ones; this bounds a frame's share.
+// GTK's events of one frame are many small ones; this bounds a frame's share, in events
+// and in time, so that a page that floods the app cannot stall the game.
 constexpr int kMaxIterations = 200;
+constexpr auto kPumpBudget = std::chrono::milliseconds(3);
 // Views are raised above the game's window this often, in frames, in case a window
 // manager put the game's window on top.
 constexpr int kRaiseEvery = 30;
+
+// A page never writes to the player's disk, however its download starts (a link, a
+// script's click, an attachment): each one is cancelled before it has a file.
+void downloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer data) {
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    const gchar* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+    static_cast<WebKitViewHost*>(data)->log().warning(std::string("web view: a page's download of ") +
+                                                      (uri != nullptr ? uri : "?") + " was cancelled");
+    g_signal_connect(download, "decide-destination", G_CALLBACK(+[](WebKitDownload* d, gchar*, gpointer) -> gboolean {
+                         webkit_download_cancel(d);
+                         return TRUE;
+                     }),
+                     nullptr);
+    webkit_download_cancel(download);
+}
 }  // namespace
 
 std::unique_ptr<WebKitViewHost> WebKitViewHost::open(engine::Log& log, std::string& error) {
@@ -32,6 +50,7 @@ std::unique_ptr<WebKitViewHost> WebKitViewHost::open(engine::Log& log, std::stri
 WebKitViewHost::WebKitViewHost(engine::Log& log) : log_(log) {
     context_ = webkit_web_context_new_ephemeral();
     webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    g_signal_connect(context_, "download-started", G_CALLBACK(downloadStarted), this);
 }
 
 WebKitViewHost::~WebKitViewHost() {
@@ -39,6 +58,7 @@ WebKitViewHost::~WebKitViewHost() {
     for (WebKitView* view : std::vector<WebKitView*>(views_)) view->release();
     views_.clear();
     g_clear_object(&trusted_);
+    g_signal_handlers_disconnect_by_data(context_, this);
     g_object_unref(context_);
     for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
@@ -85,8 +105,9 @@ void WebKitViewHost::pump() {
     // banner) stays on top.
     const bool raise = ++frames_ % kRaiseEvery == 0;
     for (WebKitView* view : views_) view->place(area, raise);
-    for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i) {
-    }
+    const auto end = std::chrono::steady_clock::now() + kPumpBudget;
+    for (int i = 0; i < kMaxIterations && g_main_context_iteration(nullptr, FALSE); ++i)
+        if (std::chrono::steady_clock::now() >= end) break;
 }
 
 bool WebKitViewHost::showsPages() const {

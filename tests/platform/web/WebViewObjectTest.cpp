@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,34 @@ TEST_F(WebViewObjectTest, APageThatFloodsTheMessageFunctionIsReadAFewAtATime) {
     view.pageSends("after");
     frames(1);
     EXPECT_EQ(heard.back(), "message after");
+}
+
+TEST_F(WebViewObjectTest, AFrameReadsABoundedNumberOfBytesAndAMessageOverTheLimitIsDropped) {
+    WebViewObject& view = makeView();
+    const std::string big(WebViewObject::kMaxMessage, 'x');
+    view.pageSends(std::string(WebViewObject::kMaxMessage + 1, 'y'));
+    for (int i = 0; i < 8; ++i) view.pageSends(big);
+    view.pageSends("small");
+    EXPECT_TRUE(logged("a message of 16385 bytes from the page is over the limit of 16384; dropped"));
+    frames(1);
+    // The frame stops once it has read its share of bytes.
+    EXPECT_EQ(heard.size(), WebViewObject::kBytesPerFrame / WebViewObject::kMaxMessage);
+    EXPECT_EQ(heard.front(), "message " + big);
+    frames(2);
+    EXPECT_EQ(heard.size(), 9u);
+    EXPECT_EQ(heard.back(), "message small");
+}
+
+TEST_F(WebViewObjectTest, APagesLoadIsHeardThroughAFloodOfItsMessages) {
+    WebViewObject& view = makeView();
+    view.loadUrl("https://pages.test/a.html");
+    for (int i = 0; i < 10000; ++i) view.pageSends(std::to_string(i));
+    view.pageFinishes();
+    view.pageFails("gone");
+    frames(100);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "loaded https://pages.test/a.html"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "error gone"), 1);
+    EXPECT_TRUE(logged("the page sends faster than it is read"));
 }
 
 TEST_F(WebViewObjectTest, TheInstalledHostMakesTheViewAndDestroyingTheObjectClosesIt) {

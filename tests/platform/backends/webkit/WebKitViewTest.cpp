@@ -2,13 +2,19 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +50,37 @@ constexpr const char* kCover = R"(<!doctype html>
 constexpr const char* kLeaving = R"(<!doctype html><html><body>
 <script>location.href = 'market://details?id=x';</script></body></html>)";
 
+// Every way a page may start a download: script-clicked links (one to a file of the
+// server's, one named to leave its folder, one to a blob), then a navigation to an attachment.
+constexpr const char* kDownloading = R"(<!doctype html><html><body><script>
+  function click(href, name) {
+    var a = document.createElement('a');
+    a.href = href;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+  }
+  click('/file.txt', 'plain.txt');
+  setTimeout(function () { click('data:text/plain,escape', '../../escape.txt'); }, 200);
+  setTimeout(function () { click(URL.createObjectURL(new Blob(['blob'], {type: 'text/plain'})), 'blob.txt'); }, 400);
+  setTimeout(function () { location.href = '/attachment'; }, 600);
+</script></body></html>)";
+
+// Busy for good once it has said so.
+constexpr const char* kBusy = R"(<!doctype html><html><body><script>
+  Unity.call('busy');
+  setTimeout(function () { for (;;) {} }, 50);
+</script></body></html>)";
+
+// Ten texts of 10 MB and 100,000 small ones while the page loads, after asking whether the
+// handler behind its message function is within reach.
+constexpr const char* kFlooding = R"(<!doctype html><html><body><script>
+  Unity.call('webkit=' + typeof window.webkit);
+  var big = new Array(10 * 1024 * 1024 + 1).join('x');
+  for (var i = 0; i < 10; ++i) Unity.call(big);
+  for (var i = 0; i < 100000; ++i) Unity.call('m' + i);
+</script></body></html>)";
+
 // A page server on a free loopback port, for as long as it lives.
 class PageServer {
 public:
@@ -54,6 +91,19 @@ public:
                     [](const httplib::Request&, httplib::Response& res) { res.set_content(kCover, "text/html"); });
         server_.Get("/leaving.html",
                     [](const httplib::Request&, httplib::Response& res) { res.set_content(kLeaving, "text/html"); });
+        server_.Get("/downloading.html", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(kDownloading, "text/html");
+        });
+        server_.Get("/flooding.html",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kFlooding, "text/html"); });
+        server_.Get("/busy.html",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kBusy, "text/html"); });
+        server_.Get("/file.txt",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("file", "text/plain"); });
+        server_.Get("/attachment", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Disposition", "attachment; filename=\"profile\"");
+            res.set_content("attachment", "text/plain");
+        });
         server_.Get("/other.html", [this](const httplib::Request&, httplib::Response& res) {
             ++others;
             res.set_content("<html></html>", "text/html");
@@ -98,6 +148,77 @@ private:
     SampleBackend backend_;
     std::thread thread_;
 };
+
+// The tests' home folder, a fresh one set before GTK or WebKit read it: whatever a page
+// could download would land there (or beside it), not in the home of whoever runs them.
+class TestHome {
+public:
+    TestHome() {
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() / ("gm-webkit-" + std::to_string(rd()));
+        std::filesystem::create_directories(home() / "Downloads");
+        setenv("HOME", home().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
+    }
+    ~TestHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    std::filesystem::path home() const { return root_ / "home"; }
+    // Files anywhere under the folder around the home that hold one of these texts.
+    std::vector<std::string> filesHolding(const std::vector<std::string>& texts) const {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec) || it->file_size(ec) > 64) continue;
+            std::ifstream in(it->path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) found.push_back(it->path().string());
+        }
+        return found;
+    }
+
+private:
+    std::filesystem::path root_;
+};
+const TestHome testHome;
+
+// The browser engine's page processes below this one, with the processor time each has used.
+std::map<pid_t, long> webProcesses() {
+    std::map<pid_t, std::pair<pid_t, long>> all;  // pid: parent, ticks
+    std::map<pid_t, std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        std::string state;
+        pid_t parent = 0;
+        long skip = 0, user = 0, system = 0;
+        rest >> state >> parent;
+        for (int i = 0; i < 9; ++i) rest >> skip;
+        rest >> user >> system;
+        if (state == "Z" || state == "X") continue;
+        const pid_t pid = std::stoi(name);
+        all[pid] = {parent, user + system};
+        names[pid] = stat.substr(open + 1, close - open - 1);
+    }
+    std::map<pid_t, long> out;
+    for (const auto& [pid, info] : all) {
+        if (names[pid].rfind("WebKitWebProces", 0) != 0) continue;
+        for (pid_t up = info.first; up > 1 && all.count(up) != 0; up = all[up].first)
+            if (up == getpid()) {
+                out[pid] = info.second;
+                break;
+            }
+    }
+    return out;
+}
 
 class WebKitViewTest : public ::testing::Test, public TempContent {
 protected:
@@ -165,6 +286,11 @@ protected:
             SDL_Delay(10);
         }
         return false;
+    }
+    std::string logText() const {
+        std::string out;
+        for (const auto& line : engine_->log().captured()) out += "\n" + line.text;
+        return out;
     }
     bool heardStarting(const std::string& prefix) const {
         for (const auto& h : heard)
@@ -310,6 +436,55 @@ TEST_F(WebKitViewTest, AnUnreachablePageReportsAnError) {
     openPage(gone);
     ASSERT_TRUE(playUntil([&] { return heardStarting("error "); })) << ::testing::PrintToString(heard);
     EXPECT_FALSE(heardStarting("loaded "));
+}
+
+TEST_F(WebKitViewTest, NoDownloadAPageStartsWritesAFile) {
+    PageServer server;
+    openPage(server.url("/downloading.html"));
+    const auto cancelled = [&](const std::string& what) {
+        for (const auto& line : engine_->log().captured())
+            if (line.text.find("download of " + what) != std::string::npos &&
+                line.text.find("was cancelled") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        playUntil([&] { return cancelled(server.url("/attachment")) && cancelled(server.url("/file.txt")); }, 10.0))
+        << ::testing::PrintToString(heard) << logText();
+    playUntil([] { return false; }, 1.0);
+    EXPECT_EQ(testHome.filesHolding({"file", "escape", "blob", "attachment"}), std::vector<std::string>{});
+}
+
+TEST_F(WebKitViewTest, APageThatFloodsTheAppIsStillHeardToLoadAndLongTextsStayInThePage) {
+    PageServer server;
+    openPage(server.url("/flooding.html"));
+    ASSERT_TRUE(playUntil([&] { return heardStarting("loaded "); })) << logText();
+    EXPECT_TRUE(heardStarting("message webkit=undefined")) << ::testing::PrintToString(heard);
+    std::size_t oversized = 0;
+    for (const auto& line : engine_->log().captured())
+        if (line.text == "web view: a message of 10485760 characters from the page is over the limit; dropped")
+            ++oversized;
+    EXPECT_EQ(oversized, 10u);
+    EXPECT_TRUE(heardStarting("message m0"));
+}
+
+TEST_F(WebKitViewTest, ClosingAPageEndsItsWebProcessAtOnceEvenWhenItsScriptIsBusy) {
+    PageServer server;
+    auto& view = openPage(server.url("/busy.html"));
+    ASSERT_TRUE(playUntil([&] { return heardStarting("message busy"); })) << ::testing::PrintToString(heard);
+    const auto before = webProcesses();
+    playUntil([] { return false; }, 0.5);
+    pid_t busy = 0;
+    long most = 0;
+    for (const auto& [pid, ticks] : webProcesses())
+        if (before.count(pid) != 0 && ticks - before.at(pid) > most) {
+            most = ticks - before.at(pid);
+            busy = pid;
+        }
+    ASSERT_NE(busy, 0) << "no busy page process found";
+
+    engine_->destroy(view.gameObject());
+    EXPECT_TRUE(playUntil([&] { return webProcesses().count(busy) == 0; }, 1.0));
 }
 
 }  // namespace
