@@ -1,0 +1,20 @@
+#include "SimPose.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace engine::simpose {
+
+bool usable(Vec3 p, float yaw, bool& warned, const GameObject& o, Log& log) {
+    if (finite(p) && std::isfinite(yaw)) {
+        warned = false;
+        return true;
+    }
+    if (!warned)
+        log.warning("physics: \"" + o.path() +
+                    "\" has a position or rotation that is not a number; its last good one is kept");
+    warned = true;
+    return false;
+}
+
+}  // namespace engine::simpose
