@@ -25,8 +25,6 @@ void collect(const GameObject& o, std::vector<Ref<Component>>& out) {
 
 }  // namespace
 
-bool ContactEvents::kinematic(const Body& body) { return body.applied_.bodyType == BodyType::Kinematic; }
-
 void ContactEvents::BeginContact(b2Contact* contact) {
     const b2Fixture* fa = contact->GetFixtureA();
     const b2Fixture* fb = contact->GetFixtureB();

@@ -4,12 +4,11 @@
 
 #include <vector>
 
+#include "platform/engine/Body.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
-
-class Body;
 
 // Trigger entries and solid contacts, collected while Box2D steps (its world is locked
 // then) and delivered after it to both sides, so that handlers may change the world.
@@ -22,7 +21,7 @@ public:
     // Delivers this step's entries and contact starts.
     void dispatch();
 
-    static bool kinematic(const Body& body);
+    static bool kinematic(const Body& body) { return body.applied_.bodyType == BodyType::Kinematic; }
 
 private:
     struct Event {

@@ -51,22 +51,35 @@ struct ShapeFrame {
     bool operator==(const ShapeFrame&) const = default;
 };
 
-// Fills `k` in place, for the step compares it at once. False, with `k` left empty, when
-// the shape depends on more than a ShapeFrame holds.
+// Fills `k` in place, for the step compares it at once, field by field: a whole new value
+// would be built on the stack and copied over in pieces too small to be read back at once.
+// False, with `k` left empty, when the shape depends on more than a ShapeFrame holds.
 bool frameOf(const Collider& c, const Body* host, Attachment attachment, ShapeFrame& k) {
     const Transform& t = c.transform();
-    k = {};
+    const auto empty = [&k](Vec3 scale) {
+        k.scale = scale;
+        k.position = Vec3{};
+        k.rotation = Quat{};
+        k.childScale = Vec3{};
+        k.upright = false;
+    };
     if (attachment == Attachment::OnBody) {
-        k.scale = t.lossyScale();
+        empty(t.lossyScale());
         return true;
     }
-    if (attachment == Attachment::Deeper) return false;
+    if (attachment == Attachment::Deeper) {
+        empty(Vec3{});
+        return false;
+    }
     const Transform& bt = host->transform();
     const Quat r = bt.rotation();
     // A parent of the body with an uneven scale would skew the child's offset as it turns.
     const GameObject* above = host->gameObject().parent();
     const Vec3 s = above != nullptr ? above->transform().lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
-    if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) return false;
+    if (r.x != 0.0f || r.z != 0.0f || s.x != s.y || s.y != s.z) {
+        empty(Vec3{});
+        return false;
+    }
     // The child's world scale, as its own world values would have it, without making them:
     // nothing else may need them this step.
     k.scale = bt.lossyScale().scaled(t.localScale());

@@ -5,11 +5,7 @@
 
 namespace engine::simpose {
 
-bool usable(Vec3 p, float yaw, bool& warned, const GameObject& o, Log& log) {
-    if (finite(p) && std::isfinite(yaw)) {
-        warned = false;
-        return true;
-    }
+bool unusable(bool& warned, const GameObject& o, Log& log) {
     if (!warned)
         log.warning("physics: \"" + o.path() +
                     "\" has a position or rotation that is not a number; its last good one is kept");

@@ -33,8 +33,17 @@ inline bool moved(Vec3 now, Vec3 before) {
 }
 inline bool turned(float now, float before) { return std::fabs(wrappedDegrees(now - before)) > kYawTolerance; }
 
+// Reports a pose that is not a number, once until a good one comes; false.
+bool unusable(bool& warned, const GameObject& o, Log& log);
+
 // Bad poses would poison Box2D's broad phase; such a move is skipped once reported.
-bool usable(Vec3 p, float yaw, bool& warned, const GameObject& o, Log& log);
+inline bool usable(Vec3 p, float yaw, bool& warned, const GameObject& o, Log& log) {
+    if (finite(p) && std::isfinite(yaw)) {
+        warned = false;
+        return true;
+    }
+    return unusable(warned, o, log);
+}
 
 }  // namespace simpose
 
