@@ -144,7 +144,9 @@ private:
     }
 
     void addGhost(int g) {
-        const b2Vec2 corner{2.0f + 3.6f * static_cast<float>(g % 5), -(2.0f + 3.6f * static_cast<float>(g / 5))};
+        const int column = g % 5;
+        const int row = g / 5;
+        const b2Vec2 corner{2.0f + 3.6f * static_cast<float>(column), -(2.0f + 3.6f * static_cast<float>(row))};
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position = corner + lap_[0].position;

@@ -141,7 +141,7 @@ BENCHMARK(BM_MazeFrame)->Arg(0)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kM
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--write-content") {
         try {
-            MazeContent(std::stoi(argv[3]), argv[2], true);
+            const MazeContent written(std::stoi(argv[3]), argv[2], true);
             return 0;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "ghostmaze_maze_bench: cannot write the maze: %s\n", e.what());
