@@ -117,9 +117,12 @@ struct ShapeSync::Record {
         bool trigger = false;
         Vec3 center;
         Collider::Outline outline;
-        bool operator==(const Inputs& o) const {
-            return trigger == o.trigger && center == o.center && outline.form == o.outline.form &&
-                   outline.halfX == o.outline.halfX && outline.halfZ == o.outline.halfZ;
+        // Field by field against the collider itself, without a whole new value to compare:
+        // every step asks this of every collider.
+        bool matches(const Collider& c) const {
+            const Collider::Outline o = c.outline();
+            return c.isTrigger == trigger && c.center == center && o.form == outline.form && o.halfX == outline.halfX &&
+                   o.halfZ == outline.halfZ;
         }
     };
     static Inputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
@@ -309,20 +312,26 @@ void ShapeSync::reshape(b2Fixture& fixture, const Shape& shape) {
     carrier->SetTransform(carrier->GetPosition(), carrier->GetAngle());
 }
 
-// Resized in place: a new fixture would end and restart its contacts.
+// The step's first look, at the collider's own fields and the transforms' versions: most
+// steps end here.
 void ShapeSync::reshapeIfChanged(Record& r) {
     const Collider& c = *r.collider;
-    const Transform& t = c.transform();
-    const Record::Inputs inputs = Record::inputsOf(c);
+    const bool sameInputs = r.measuredFrom.matches(c);
     const std::uint64_t hostVersion = versionOf(r.host);
-    const bool sameInputs = inputs == r.measuredFrom;
-    if (sameInputs && !t.changedSince(r.measuredVersion) && hostVersion == r.measuredHostVersion) return;
+    if (sameInputs && !c.transform().changedSince(r.measuredVersion) && hostVersion == r.measuredHostVersion) return;
+    remeasure(r, sameInputs, hostVersion);
+}
+
+// Resized in place: a new fixture would end and restart its contacts.
+void ShapeSync::remeasure(Record& r, bool sameInputs, std::uint64_t hostVersion) {
+    const Collider& c = *r.collider;
+    const Transform& t = c.transform();
     r.measuredHostVersion = hostVersion;
     ShapeFrame frame;
     const bool framed = frameOf(c, r.host, r.attachment, frame);
     if (sameInputs && framed && frame == r.frame) return;
     r.measuredVersion = t.worldVersion();
-    r.measuredFrom = inputs;
+    r.measuredFrom = Record::inputsOf(c);
     r.frame = frame;
     const Shape shape = measure(c, r.host);
     if (shape.same(r.built)) return;

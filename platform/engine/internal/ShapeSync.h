@@ -64,6 +64,7 @@ private:
     void build(Record& r);
     void drop(Record& r);
     void reshapeIfChanged(Record& r);
+    void remeasure(Record& r, bool sameInputs, std::uint64_t hostVersion);
     void followIfMoved(Record& r, std::uint64_t version);
     void refilter(Record& r);
     void refreshHosts();
