@@ -356,6 +356,15 @@ void ShapeSync::followIfMoved(Record& r, std::uint64_t version) {
     r.syncedYaw = yaw;
 }
 
+// A static collider: one look at its fields and its transform for both its shape and its place.
+void ShapeSync::syncStatic(Record& r) {
+    const Collider& c = *r.collider;
+    const Transform& t = c.transform();
+    if (r.measuredFrom.matches(c) && !t.changedSince(r.measuredVersion) && !t.changedSince(r.followedVersion)) return;
+    reshapeIfChanged(r);
+    followIfMoved(r, t.worldVersion());
+}
+
 void ShapeSync::refilter(Record& r) {
     if (r.fixture == nullptr) return;
     if (filters_.refilter(*r.fixture, *r.collider, r.filteredMeets)) shapesMoved_ = true;
@@ -375,8 +384,10 @@ void ShapeSync::sync() {
             build(*r);
             continue;
         }
-        reshapeIfChanged(*r);
-        if (r->ownBody != nullptr) followIfMoved(*r, r->collider->transform().worldVersion());
+        if (r->ownBody != nullptr)
+            syncStatic(*r);
+        else
+            reshapeIfChanged(*r);
         if (r->collider->meets != r->filteredMeets) refilter(*r);
     }
     if (filters_.tagsChanged()) {

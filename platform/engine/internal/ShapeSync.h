@@ -66,6 +66,7 @@ private:
     void reshapeIfChanged(Record& r);
     void remeasure(Record& r, bool sameInputs, std::uint64_t hostVersion);
     void followIfMoved(Record& r, std::uint64_t version);
+    void syncStatic(Record& r);
     void refilter(Record& r);
     void refreshHosts();
     void reportDegenerate(const Record& r, const Shape& s);
