@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,9 +44,9 @@ private:
 // The game's content with the game scene set to play only the bench's maze of N ghosts.
 class MazeContent {
 public:
-    explicit MazeContent(int ghosts) {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("gm-maze-" + std::to_string(rd()));
+    explicit MazeContent(int ghosts) : MazeContent(ghosts, temporaryDir(), false) {}
+    // Kept: written for a run of the game itself.
+    MazeContent(int ghosts, fs::path dir, bool keep) : dir_(std::move(dir)), keep_(keep) {
         const fs::path game = fs::path(GM_SOURCE_DIR) / "content";
         // Copied, not linked: the engine reads nothing from outside its content folder.
         fs::copy(game, dir_, fs::copy_options::recursive);
@@ -53,11 +55,15 @@ public:
     }
     ~MazeContent() {
         std::error_code ec;
-        fs::remove_all(dir_, ec);
+        if (!keep_) fs::remove_all(dir_, ec);
     }
     const fs::path& dir() const { return dir_; }
 
 private:
+    static fs::path temporaryDir() {
+        std::random_device rd;
+        return fs::temp_directory_path() / ("gm-maze-" + std::to_string(rd()));
+    }
     void write(const fs::path& relative, const nlohmann::json& j) {
         fs::remove(dir_ / relative);
         std::ofstream(dir_ / relative) << j.dump();
@@ -97,6 +103,7 @@ private:
     }
 
     fs::path dir_;
+    bool keep_ = false;
 };
 
 // Nobody dies in this maze, as in the peer's: the pilot steers the player's body in place
@@ -128,3 +135,22 @@ void BM_MazeFrame(benchmark::State& state) {
 BENCHMARK(BM_MazeFrame)->Arg(0)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// `--write-content DIR N` writes the content of the maze with N ghosts to DIR (which must not
+// exist) and exits, so that the game itself can be started on the maze (bench/compare-peer).
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write-content") {
+        try {
+            const MazeContent written(std::stoi(argv[3]), argv[2], true);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ghostmaze_maze_bench: cannot write the maze: %s\n", e.what());
+            return 2;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -86,7 +86,7 @@ void SplineFollower::place(const SplineCurve& curve) {
     if (!lookForward) return;
     Vec3 way = at.direction * (goingForward_ ? 1.0f : -1.0f);
     way.y = 0.0f;
-    if (way.length() > 1e-4f) transform().setRotation(engine::Quat::lookRotation(way));
+    if (way.dot(way) > 1e-8f) transform().setRotation(engine::Quat::lookRotation(way));
 }
 
 }  // namespace controls

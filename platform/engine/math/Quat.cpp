@@ -39,8 +39,10 @@ Quat Quat::fromEuler(Vec3 degrees) {
 }
 
 Quat Quat::lookRotation(Vec3 forward) {
-    const Vec3 f = forward.normalized();
-    if (f.length() < 0.5f) return identity();
+    // As forward.normalized(), whose zero is the only result shorter than a half.
+    const float length = forward.length();
+    if (!(length > 1e-6f)) return identity();
+    const Vec3 f = forward / length;
     // On level ground, as a ghost on its path always is, the turn about y needs no
     // trigonometry: the cosine and sine of half the turn are as (1 + cos, sin) of the whole,
     // or, facing back, where those vanish, as (sin, 1 - cos). w stays >= 0, as in the turn

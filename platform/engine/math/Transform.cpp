@@ -112,10 +112,6 @@ void Transform::setLocalScale(Vec3 local) {
     markStale();
 }
 
-Vec3 Transform::position() const { return world().position; }
-Quat Transform::rotation() const { return world().rotation; }
-Vec3 Transform::lossyScale() const { return world().scale; }
-std::uint64_t Transform::worldVersion() const { return world().version; }
 
 float Transform::yaw() const {
     const World& w = world();

@@ -27,18 +27,18 @@ public:
     const Vec3& localScale() const { return local_.scale; }
     void setLocalScale(Vec3 local);
 
-    Vec3 position() const;
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return world().rotation; }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
     // The world turn about the vertical axis, eulerAngles().y.
     float yaw() const;
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
     // Differs from the last value read whenever the world position, rotation or scale may
     // have changed, so that a reader can tell that nothing moved without comparing poses.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const { return world().version; }
     // Whether worldVersion() would differ from `version`, without computing the world values.
     bool changedSince(std::uint64_t version) const { return stale_ || world_.version != version; }
 

@@ -53,6 +53,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ShapeSync;
+    friend class ContactEvents;
     void* handle_ = nullptr;  // the simulation's own body
     // Kept while the body is out of the simulation, handed to it when it joins.
     Vec3 pendingVelocity_;

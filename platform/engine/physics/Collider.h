@@ -43,6 +43,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ShapeSync;
     void* handle_ = nullptr;  // the simulation's own shape
 };
 
