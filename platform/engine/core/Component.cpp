@@ -16,9 +16,4 @@ void Component::setEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && Lifecycle::isOn(*this) && owner_->activeInHierarchy(); }
 
-// Reaching the base implementation means the component does not override the hook:
-// take it off the per-frame list.
-void Component::frame() { tick_ |= kNoFrame; }
-void Component::physicsStep() { tick_ |= kNoPhysics; }
-
 }  // namespace engine

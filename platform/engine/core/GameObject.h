@@ -52,11 +52,12 @@ public:
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = makeComponent<T>(std::forward<Args>(args)...);
         T& ref = *component;
         attach(std::move(component), typeid(T));
         return ref;
     }
+    // One made by makeComponent (the type registry's are); any other is refused.
     Component& addComponent(std::unique_ptr<Component> component);
 
     template <class T>

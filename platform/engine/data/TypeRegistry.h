@@ -123,7 +123,7 @@ public:
     void add(std::string name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
-        info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info->create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
         if constexpr (Describable<T>) {
             TypeBuilder<T> builder(*info);
             T::describe(builder);

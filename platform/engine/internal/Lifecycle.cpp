@@ -1,5 +1,6 @@
 #include "Lifecycle.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/core/Component.h"
@@ -98,6 +99,9 @@ void Lifecycle::list(Component& c) {
 }
 
 void Lifecycle::attach(Component& c, GameObject& owner, std::string typeName) {
+    // Only a made component knows which per-frame calls its type takes.
+    if ((c.tick_ & Component::kMade) == 0)
+        throw std::invalid_argument("a component is added as engine::makeComponent<T>() made it");
     c.owner_ = &owner;
     c.transform_ = &owner.transform();
     c.typeName_ = std::move(typeName);
@@ -154,8 +158,8 @@ void Lifecycle::destroy(Component& c) { apply(c, LifeAction::Destroy); }
 
 bool Lifecycle::queueDestroy(Component& c) { return apply(c, LifeAction::QueueDestroy); }
 
-bool Lifecycle::wantsFrame(const Component& c) { return !(c.tick_ & Component::kNoFrame); }
-bool Lifecycle::wantsPhysicsStep(const Component& c) { return !(c.tick_ & Component::kNoPhysics); }
+bool Lifecycle::wantsFrame(const Component& c) { return (c.tick_ & Component::kFrames) != 0; }
+bool Lifecycle::wantsPhysicsStep(const Component& c) { return (c.tick_ & Component::kPhysicsSteps) != 0; }
 
 bool Lifecycle::isOn(const Component& c) {
     return c.state_ == LifeState::Starting || c.state_ == LifeState::Running || c.state_ == LifeState::QueuedOn;

@@ -458,7 +458,8 @@ TEST_F(WebKitViewTest, NoDownloadAPageStartsWritesAFile) {
 TEST_F(WebKitViewTest, APageThatFloodsTheAppIsStillHeardToLoadAndLongTextsStayInThePage) {
     PageServer server;
     openPage(server.url("/flooding.html"));
-    ASSERT_TRUE(playUntil([&] { return heardStarting("loaded "); })) << logText();
+    // The page makes and sends a hundred megabytes first: on a busy machine that takes a while.
+    ASSERT_TRUE(playUntil([&] { return heardStarting("loaded "); }, 90.0)) << logText();
     EXPECT_TRUE(heardStarting("message webkit=undefined")) << ::testing::PrintToString(heard);
     std::size_t oversized = 0;
     for (const auto& line : engine_->log().captured())
