@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "ads/mediation/AdJournal.h"
+
 #include "app/SystemTypes.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/input/Input.h"
@@ -52,6 +54,8 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
         });
     }
     e.log().forceDebug(config.keepLog);
+    // Recorded from the first line on, so that the inspector can tell the whole start-up.
+    AdJournal::instance().attach(e);
     registerSystemTypes(e.types());
     sdk::AppEvents::reset();
     resetClassWideState();
@@ -66,6 +70,7 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
 
 // The SDKs' callbacks of this run must not reach the next one.
 GameSession::~GameSession() {
+    AdJournal::instance().detach();
     engine_.reset();
     sdk::Sandbox::reset();
 }
