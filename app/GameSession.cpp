@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "ads/mediation/AdJournal.h"
+#include "frontend/AdInspectorOverlay.h"
 
 #include "app/SystemTypes.h"
 #include "platform/android/JavaBridge.h"
@@ -75,7 +76,13 @@ GameSession::~GameSession() {
     sdk::Sandbox::reset();
 }
 
-bool GameSession::start(std::string& error) { return load(kStartScene, error); }
+bool GameSession::start(std::string& error) {
+    // QA's inspector of the ad mediation, there in every scene; closed, it only watches its key.
+    engine::GameObject& inspector = engine_->createObject("AdInspector");
+    engine_->keepAcrossScenes(inspector);
+    inspector.addComponent<AdInspectorOverlay>();
+    return load(kStartScene, error);
+}
 
 bool GameSession::load(const std::string& scene, std::string& error) {
     auto loaded = engine_->loadSceneNow(scene);

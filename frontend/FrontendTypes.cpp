@@ -1,5 +1,6 @@
 #include "frontend/FrontendTypes.h"
 
+#include "frontend/AdInspectorOverlay.h"
 #include "frontend/LocalizableText.h"
 #include "frontend/LocalizarAnimatedImage.h"
 #include "frontend/LocalizarImagen.h"
@@ -21,4 +22,5 @@ void registerFrontendTypes(engine::TypeRegistry& registry) {
     registry.add<LocalizarAnimatedImage>("LocalizarAnimatedImage");
     registry.add<TutorialScript>("TutorialScript");
     registry.add<toastMessage>("toastMessage");
+    registry.add<AdInspectorOverlay>("AdInspectorOverlay");
 }
