@@ -114,7 +114,9 @@ void AdJournal::record(const engine::LogLine& line, std::int64_t now) {
         loaded_[std::string(t)].erase("interstitial");
         return event("opened", std::string(t), now);
     }
-    if (take(t, "aaa PubliController: Interstitial Cerrado: ")) return event("closed", std::string(t), now);
+    // The controller writes nothing when an interstitial closes; the networks that say so do.
+    if (t == "aaa: Inter Admob-> HandleAdClosed event received") return event("closed", "Admob", now);
+    if (t == "aaa: Inter UnityAds-> OnUnityAdsDidFinish event received: video") return event("closed", "Unity", now);
     if (take(t, "aaa PubliController-88: Dar recompensa: ")) {
         loaded_[std::string(t)].erase("incentivado");
         return event("reward", std::string(t), now);

@@ -538,10 +538,7 @@ void PubliController::InterstitialOpened(const std::string& red) {
     raiseGuarded(OnInterstitialOpened, red);
 }
 
-void PubliController::InterstitialCerrado(const std::string& red) {
-    engine().log().debug("aaa PubliController: Interstitial Cerrado: " + red);
-    raiseGuarded(OnInterstitialClosed, red);
-}
+void PubliController::InterstitialCerrado(const std::string& red) { raiseGuarded(OnInterstitialClosed, red); }
 
 void PubliController::IncentivadoCargado(const std::string& red) {
     engine().prefs().setInt(PrefKeys::kIncentivadoCargado, 1);

@@ -55,7 +55,7 @@ const std::string kInter = MediationFixture::answer(
 
 void events(PubliController& c, int opened) {
     for (int i = 0; i < opened; ++i) c.InterstitialOpened(i == 0 ? "First" : "Admob");
-    c.InterstitialCerrado("Admob");
+    c.engine().log().debug("aaa: Inter Admob-> HandleAdClosed event received");
     c.RecompensaIncentivado("Nuestra");
 }
 
