@@ -62,7 +62,7 @@ void addPlacements(std::vector<std::string>& out, const AdJournal& j) {
 
 void addPacing(std::vector<std::string>& out, const PubliController* c) {
     if (c == nullptr) {
-        out.push_back("pacing none");
+        out.emplace_back("pacing none");
         return;
     }
     const auto& gaps = c->tiempos_entre_inters;
@@ -78,7 +78,7 @@ void addPacing(std::vector<std::string>& out, const PubliController* c) {
 
 void addAdapters(std::vector<std::string>& out, const AdJournal& j) {
     if (!PubliController::manejadoresRedes) {
-        out.push_back("adapters none");
+        out.emplace_back("adapters none");
         return;
     }
     const auto& table = *PubliController::manejadoresRedes;
@@ -121,6 +121,6 @@ std::vector<std::string> AdInspector::lines(engine::Engine& engine, const AdJour
                   " country=" + PubliController::pais);
     for (const AdJournal::Event& e : journal.events())
         out.push_back("event " + clockText(e.at) + " " + e.what + " " + e.network);
-    if (journal.events().empty()) out.push_back("events none");
+    if (journal.events().empty()) out.emplace_back("events none");
     return out;
 }

@@ -15,6 +15,8 @@ namespace {
 
 // 1704070800 is 2024-01-01 01:00:00 UTC.
 constexpr double kNow = 1704070800;
+const std::string kConfigFailed = std::string("config read=no host=http://mediation.test/ at=01:00:00 ") +
+                                  "error=no answer: Couldn't connect to server";
 
 struct InspectorCase {
     std::string name;
@@ -62,15 +64,13 @@ void events(PubliController& c, int opened) {
 INSTANTIATE_TEST_SUITE_P(
     States, InspectorContent,
     ::testing::Values(
-        InspectorCase{
-            "ConfigurationFailed",
-            {"Admob"},
-            "",
-            nullptr,
-            {"config read=no host=http://mediation.test/ at=01:00:00 error=no answer: Couldn't connect to "
-             "server",
-             "adapters none", "pacing last=never gap=60 next=now list=0/0", "consent unset country=US", "events none"},
-            {}},
+        InspectorCase{"ConfigurationFailed",
+                      {"Admob"},
+                      "",
+                      nullptr,
+                      {kConfigFailed, "adapters none", "pacing last=never gap=60 next=now list=0/0",
+                       "consent unset country=US", "events none"},
+                      {}},
         // AdMob has no fill, Unity has no adapter, the in-house network fails with its message;
         // the pacing clock moved with the interstitial.
         InspectorCase{
