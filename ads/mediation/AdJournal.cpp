@@ -67,8 +67,9 @@ void AdJournal::attach(engine::Engine& engine) {
     detach();
     clear();
     engine_ = &engine;
-    engine.log().setTap(
-        [this, &engine](const engine::LogLine& line) { record(line, engine.clock().nowWholeSeconds()); });
+    engine.log().setTap([this, &engine](engine::LogLevel level, std::string_view text) {
+        record(level, text, engine.clock().nowWholeSeconds());
+    });
 }
 
 void AdJournal::detach() {
@@ -86,8 +87,8 @@ void AdJournal::clear() {
     loaded_.clear();
 }
 
-void AdJournal::record(const engine::LogLine& line, std::int64_t now) {
-    std::string_view t = line.text;
+void AdJournal::record(engine::LogLevel level, std::string_view text, std::int64_t now) {
+    std::string_view t = text;
     if (take(t, "aaa PubliController: Configuración leída: ")) {
         config_ = {true, true, now, ""};
         return;
@@ -131,7 +132,7 @@ void AdJournal::record(const engine::LogLine& line, std::int64_t now) {
             return answer(l.network, l.kind, said);
         }
     }
-    if (line.level == engine::LogLevel::Error && take(t, "aaa TaNuestraController: "))
+    if (level == engine::LogLevel::Error && take(t, "aaa TaNuestraController: "))
         answer("Nuestra", "", "failed: " + std::string(t));
 }
 

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Engine;
-struct LogLine;
+enum class LogLevel;
 }  // namespace engine
 
 // What the ad library did lately, as its own log lines tell it (debug lines included, even
@@ -53,7 +53,7 @@ public:
     void attach(engine::Engine& engine);
     void detach();
     void clear();
-    void record(const engine::LogLine& line, std::int64_t now);
+    void record(engine::LogLevel level, std::string_view text, std::int64_t now);
 
     const Config& config() const { return config_; }
     // The last request of each placement, keyed by kind then placement number.

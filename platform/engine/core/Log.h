@@ -47,7 +47,8 @@ public:
     void setSink(Sink sink) { sink_ = std::move(sink); }
     // Sees every line written, debug ones too while they are switched off, before the sink:
     // for a recorder that must not depend on what goes out. One at a time; empty: none.
-    void setTap(Sink tap) { tap_ = std::move(tap); }
+    using Tap = std::function<void(LogLevel, std::string_view)>;
+    void setTap(Tap tap) { tap_ = std::move(tap); }
 
 private:
     bool debugEnabled_ = true;
@@ -55,7 +56,7 @@ private:
     bool capturing_ = true;
     std::deque<LogLine> captured_;
     Sink sink_;
-    Sink tap_;
+    Tap tap_;
 };
 
 }  // namespace engine
