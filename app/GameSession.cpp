@@ -71,7 +71,7 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
 
 // The SDKs' callbacks of this run must not reach the next one.
 GameSession::~GameSession() {
-    AdJournal::instance().detach();
+    AdJournal::instance().detach(*engine_);
     engine_.reset();
     sdk::Sandbox::reset();
 }

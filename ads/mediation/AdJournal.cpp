@@ -64,7 +64,7 @@ AdJournal& AdJournal::instance() {
 }
 
 void AdJournal::attach(engine::Engine& engine) {
-    detach();
+    if (engine_ != nullptr) detach(*engine_);
     clear();
     engine_ = &engine;
     engine.log().setTap([this, &engine](engine::LogLevel level, std::string_view text) {
@@ -72,8 +72,9 @@ void AdJournal::attach(engine::Engine& engine) {
     });
 }
 
-void AdJournal::detach() {
-    if (engine_ != nullptr) engine_->log().setTap({});
+void AdJournal::detach(engine::Engine& engine) {
+    if (engine_ != &engine) return;
+    engine.log().setTap({});
     engine_ = nullptr;
 }
 

@@ -51,7 +51,8 @@ public:
 
     // Starts recording the engine's log lines (replacing its tap) from a clean journal.
     void attach(engine::Engine& engine);
-    void detach();
+    // Stops recording `engine`'s lines; nothing when the journal records another engine's.
+    void detach(engine::Engine& engine);
     void clear();
     void record(engine::LogLevel level, std::string_view text, std::int64_t now);
 

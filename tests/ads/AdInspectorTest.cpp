@@ -36,7 +36,7 @@ protected:
         // Debug lines off, as in normal play: the journal must still hear them.
         engine().log().setDebugEnabled(false);
     }
-    void TearDown() override { AdJournal::instance().detach(); }
+    void TearDown() override { AdJournal::instance().detach(engine()); }
 };
 
 TEST_P(InspectorContent, ShowsWhatTheControllerAndItsNetworksDid) {
