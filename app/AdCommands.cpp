@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include "ads/mediation/AdInspector.h"
+#include "ads/mediation/AdJournal.h"
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaControladorRedParent.h"
 #include "app/GameSession.h"
@@ -42,7 +44,8 @@ void AdCommands::addTo(CommandTable& t) {
         android::JavaBridge::failAt(a[0], a.size() > 1 ? a[1] : "java.lang.RuntimeException: " + a[0] + " failed");
     });
     t.add("device pass", "CALL", [](const Args& a) { android::JavaBridge::failAt(a[0], ""); });
-    t.add("print ads", "placements|waterfalls|cascades|pacing|adapters", [this](const Args& a) { printAds(a); });
+    t.add("print ads", "placements|waterfalls|cascades|pacing|adapters|inspector",
+          [this](const Args& a) { printAds(a); });
 }
 
 // Real requests take real time, which headless frames do not: frames run until none is in
@@ -101,6 +104,11 @@ void AdCommands::printAds(const Args& a) {
     PubliController* c = PubliController::publiController.get();
     if (c == nullptr) throw ScriptError::unrunnable("there is no PubliController");
     const std::string& what = a[0];
+    if (what == "inspector") {
+        for (const std::string& line : AdInspector::lines(context_.engine(), AdJournal::instance()))
+            context_.print("inspector " + line);
+        return;
+    }
     struct Kind {
         const char* name;
         const std::vector<TaUbicacion>& placements;
@@ -132,7 +140,8 @@ void AdCommands::printAds(const Args& a) {
         return;
     }
     if (what != "placements" && what != "waterfalls" && what != "cascades")
-        throw ScriptError::unrunnable("print ads takes placements, waterfalls, cascades, pacing or adapters");
+        throw ScriptError::unrunnable(
+            "print ads takes placements, waterfalls, cascades, pacing, adapters or inspector");
     for (const Kind& k : kinds) {
         if (what == "cascades") {
             if (k.cascade != nullptr) context_.print(std::string("ads cascade ") + k.name + " " + numbers(*k.cascade));

@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include "ads/mediation/AdJournal.h"
+#include "frontend/AdInspectorOverlay.h"
+
 #include "app/SystemTypes.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/input/Input.h"
@@ -52,6 +55,8 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
         });
     }
     e.log().forceDebug(config.keepLog);
+    // Recorded from the first line on, so that the inspector can tell the whole start-up.
+    AdJournal::instance().attach(e);
     registerSystemTypes(e.types());
     sdk::AppEvents::reset();
     resetClassWideState();
@@ -66,11 +71,18 @@ GameSession::GameSession(const Config& config, engine::BuildSettings settings)
 
 // The SDKs' callbacks of this run must not reach the next one.
 GameSession::~GameSession() {
+    AdJournal::instance().detach(*engine_);
     engine_.reset();
     sdk::Sandbox::reset();
 }
 
-bool GameSession::start(std::string& error) { return load(kStartScene, error); }
+bool GameSession::start(std::string& error) {
+    // QA's inspector of the ad mediation, there in every scene; closed, it only watches its key.
+    engine::GameObject& inspector = engine_->createObject("AdInspector");
+    engine_->keepAcrossScenes(inspector);
+    inspector.addComponent<AdInspectorOverlay>();
+    return load(kStartScene, error);
+}
 
 bool GameSession::load(const std::string& scene, std::string& error) {
     auto loaded = engine_->loadSceneNow(scene);

@@ -1,5 +1,6 @@
 #include "frontend/FrontendTypes.h"
 
+#include "frontend/AdInspectorOverlay.h"
 #include "frontend/LocalizableText.h"
 #include "frontend/LocalizarAnimatedImage.h"
 #include "frontend/LocalizarImagen.h"
@@ -23,4 +24,5 @@ void registerFrontendTypes(engine::TypeRegistry& registry) {
     registry.add<TutorialScript>("TutorialScript");
     registry.add<toastMessage>("toastMessage");
     registry.add<ParentalGate>("ParentalGate");
+    registry.add<AdInspectorOverlay>("AdInspectorOverlay");
 }

@@ -71,6 +71,11 @@ void DesktopInput::handle(const SDL_Event& event) {
         case SDL_KEYUP:
             key(event.key.keysym.sym, false);
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            // SDL counts the fingers on the touch device that reported this one.
+            engine_.input().setFingers(SDL_GetNumTouchFingers(event.tfinger.touchId));
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             padAdded(event.cdevice.which);
             break;

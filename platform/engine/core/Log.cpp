@@ -19,6 +19,7 @@ void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
+    if (tap_) tap_(level, text);
     if (level == LogLevel::Debug && !debugEnabled_) return;
     if (!capturing_) {
         if (sink_) sink_(LogLine{level, std::string(text)});

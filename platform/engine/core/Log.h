@@ -45,6 +45,10 @@ public:
     void setCapturing(bool on);
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
+    // Sees every line written, debug ones too while they are switched off, before the sink:
+    // for a recorder that must not depend on what goes out. One at a time; empty: none.
+    using Tap = std::function<void(LogLevel, std::string_view)>;
+    void setTap(Tap tap) { tap_ = std::move(tap); }
 
 private:
     bool debugEnabled_ = true;
@@ -52,6 +56,7 @@ private:
     bool capturing_ = true;
     std::deque<LogLine> captured_;
     Sink sink_;
+    Tap tap_;
 };
 
 }  // namespace engine

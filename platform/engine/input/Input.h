@@ -29,6 +29,10 @@ public:
     void pointerUp(float x, float y);
     const Pointer& pointer() const { return pointer_; }
 
+    // Fingers on a touch screen now (the first one also moves the pointer).
+    void setFingers(int count) { fingers_ = count < 0 ? 0 : count; }
+    int fingers() const { return fingers_; }
+
     // The stick that drives the on-screen joystick (keys, gamepad or the driver's axis command).
     void setStick(float horizontal, float vertical);
     float stickHorizontal() const { return stickH_; }
@@ -46,6 +50,7 @@ private:
     std::set<std::string, std::less<>> pressed_;
     std::set<std::string, std::less<>> released_;
     Pointer pointer_;
+    int fingers_ = 0;
     float stickH_ = 0.0f;
     float stickV_ = 0.0f;
     bool focusLost_ = false;
