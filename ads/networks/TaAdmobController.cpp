@@ -187,7 +187,7 @@ void TaAdmobController::mostrarInterstitial(int i) {
         interstitial->Show();
     } else {
         log.debug("aaa TaAdmobController-122:  Inter Admob no cargado cargando siguiente...");
-        reportar([i](PubliController& c) { c.cargarSiguienteInter(i); });
+        if (PubliController* c = controller()) c->cargarSiguienteInter(i);
     }
     // The ad on screen keeps its own handlers and still reports opening and closing.
     cargarInterstitial();
@@ -242,7 +242,7 @@ void TaAdmobController::mostrarIncentivado(int i) {
     }
     engine().log().debug("aaa Incentivado de Admob NO está listo");
     cargarIncentivado();
-    reportar([i](PubliController& c) { c.cargarSiguienteIncentivado(i); });
+    if (PubliController* c = controller()) c->cargarSiguienteIncentivado(i);
 }
 
 // SDK events, handed over to the main thread ----------------------------------------------
@@ -253,32 +253,28 @@ void TaAdmobController::bannerCargado() {
 
 void TaAdmobController::bannerFallido() {
     engine().log().debug("aaa: Banner Admob-> HandleOnAdFailedToLoadBanner event received");
-    if (!iac) {
-        engine().log().warning("aaa TaAdmobController: a banner failed before the adapter was initialised");
-        return;
-    }
-    iac->cargarSiguienteBanner(ultimoIndiceBanner);
+    if (PubliController* c = controller()) c->cargarSiguienteBanner(ultimoIndiceBanner);
 }
 
 void TaAdmobController::interAbierto() {
     engine().log().debug("aaa: Inter Admob-> HandleAdOpened event received");
-    reportar([](PubliController& c) { c.InterstitialOpened(kRed); });
+    if (PubliController* c = controller()) c->InterstitialOpened(kRed);
 }
 
 void TaAdmobController::interCerrado() {
     engine().log().debug("aaa: Inter Admob-> HandleAdClosed event received");
-    reportar([](PubliController& c) { c.InterstitialCerrado(kRed); });
+    if (PubliController* c = controller()) c->InterstitialCerrado(kRed);
 }
 
 void TaAdmobController::incentivadoCargado() {
     engine().log().debug("aaa TaAdmobController-65 Incentivado Listo");
     incentivadoListo = true;
-    reportar([](PubliController& c) { c.IncentivadoCargado(kRed); });
+    if (PubliController* c = controller()) c->IncentivadoCargado(kRed);
 }
 
 void TaAdmobController::recompensaGanada() {
     incentivadoListo = false;
-    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
 }
 
 void TaAdmobController::incentivadoFallido(const std::string& mensaje) {
@@ -296,15 +292,6 @@ engine::Routine TaAdmobController::reintentarIncentivados(double segundos) {
     auto llegado = [this, hasta] { return engine().clock().nowSeconds() >= hasta; };
     co_await engine::waitUntil(llegado);
     ControladorIncentivado::recargarIncentivados();
-}
-
-void TaAdmobController::reportar(const std::function<void(PubliController&)>& report) {
-    PubliController* controller = PubliController::publiController.get();
-    if (controller == nullptr) {
-        engine().log().warning("aaa TaAdmobController: there is no PubliController to report to");
-        return;
-    }
-    report(*controller);
 }
 
 // Test hooks ----------------------------------------------------------------------------------
@@ -327,5 +314,5 @@ void TaAdmobController::cerrarInterEditorTests() {
 }
 
 void TaAdmobController::obtenerRecompensa() {
-    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
 }

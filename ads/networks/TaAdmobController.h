@@ -76,7 +76,6 @@ private:
     sdk::admob::AdRequest peticion() const;
     void cargarInterstitial();
     engine::Routine reintentarIncentivados(double segundos);
-    void reportar(const std::function<void(PubliController&)>& report);
 
     // Hands work from the SDK's thread over to the main thread, for this adapter.
     struct Entrega;

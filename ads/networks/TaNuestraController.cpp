@@ -153,7 +153,9 @@ void TaNuestraController::inicializar(PubliController& controller) {
 
 bool TaNuestraController::isIncentivadoListo(int) { return true; }
 
-void TaNuestraController::cargarIncentivado() { PubliController::publiController->IncentivadoCargado(red); }
+void TaNuestraController::cargarIncentivado() {
+    if (PubliController* c = controller()) c->IncentivadoCargado(red);
+}
 
 void TaNuestraController::mostrarBanner(int indice) {
     engine().log().debug("auxConBanner mostrarBanner " + std::to_string(indice));
@@ -170,7 +172,7 @@ void TaNuestraController::mostrarBanner(int indice) {
 
 void TaNuestraController::mostrarInterstitial(int indice) {
     try {
-        PubliController::publiController->InterstitialOpened(red);
+        if (PubliController* c = controller()) c->InterstitialOpened(red);
     } catch (const std::exception&) {
         // The page is shown all the same.
     }
@@ -238,7 +240,7 @@ void TaNuestraController::clickCerrarInter() {
     if (webViewInter) {
         engine().destroy(webViewInter->gameObject());
         webViewInter = nullptr;
-        PubliController::publiController->InterstitialCerrado(red);
+        if (PubliController* c = controller()) c->InterstitialCerrado(red);
     }
     contenedor(kContenedorInter).setActive(false);
 }
@@ -248,7 +250,7 @@ void TaNuestraController::clickCerrarIncentivado() {
     engine().destroy(webViewIncentivado->gameObject());
     webViewIncentivado = nullptr;
     contenedor(kContenedorIncentivado).setActive(false);
-    PubliController::publiController->RecompensaIncentivado(red);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(red);
 }
 
 bool TaNuestraController::isIncentivadoOpen() const { return static_cast<bool>(webViewIncentivado); }
@@ -459,8 +461,8 @@ std::string TaNuestraController::pais() const { return PubliController::pais; }
 std::string TaNuestraController::idioma() const { return PubliController::idioma; }
 
 std::vector<std::string> TaNuestraController::categorias() const {
-    const PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
-    return controller != nullptr ? controller->categories : std::vector<std::string>{};
+    const PubliController* c = controller();
+    return c != nullptr ? c->categories : std::vector<std::string>{};
 }
 
 std::optional<std::string> TaNuestraController::idUbicacion(Tipo tipo, int indice) const {
@@ -472,8 +474,8 @@ std::optional<std::string> TaNuestraController::idUbicacion(Tipo tipo, int indic
 }
 
 std::int64_t TaNuestraController::ahora() const {
-    PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
-    return controller != nullptr ? controller->Time_now() : engine().clock().nowWholeSeconds();
+    PubliController* c = controller();
+    return c != nullptr ? c->Time_now() : engine().clock().nowWholeSeconds();
 }
 
 std::string TaNuestraController::numeroApp() const { return std::to_string(engine().settings().integer("app.number")); }
