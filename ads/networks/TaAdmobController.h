@@ -77,10 +77,6 @@ private:
     void cargarInterstitial();
     engine::Routine reintentarIncentivados(double segundos);
 
-    // Hands work from the SDK's thread over to the main thread, for this adapter.
-    struct Entrega;
-    Entrega entrega();
-
     // SDK events, on the main thread.
     void bannerCargado();
     void bannerFallido();
