@@ -159,7 +159,7 @@ void TaNuestraController::cargarIncentivado() {
 
 void TaNuestraController::mostrarBanner(int indice) {
     engine().log().debug("auxConBanner mostrarBanner " + std::to_string(indice));
-    Eleccion e = recorrerCampanyas(&TaCampanya::getBanner);
+    CampaignPick e = recorrerCampanyas(&TaCampanya::getBanner);
     if (!e.recurso) {
         e.recurso = TaRecurso("bannerDefecto", paginaDelServidor(kPaginaBanner), "Banner", "Android");
         e.campanya = "defecto";
@@ -177,7 +177,7 @@ void TaNuestraController::mostrarInterstitial(int indice) {
         // The page is shown all the same.
     }
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Inter, indice);
-    const Eleccion e = recorrerCampanyas(&TaCampanya::getInter);
+    const CampaignPick e = recorrerCampanyas(&TaCampanya::getInter);
     std::string direccion;
     if (e.recurso) {
         direccion = direccionRecurso(e, ubicacion);
@@ -194,7 +194,7 @@ void TaNuestraController::mostrarInterstitial(int indice) {
 
 void TaNuestraController::mostrarIncentivado(int indice) {
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Incentivado, indice);
-    const Eleccion e = recorrerCampanyas(&TaCampanya::getIncentivado);
+    const CampaignPick e = recorrerCampanyas(&TaCampanya::getIncentivado);
     std::string direccion;
     if (e.recurso) {
         direccion = direccionRecurso(e, ubicacion);
@@ -409,9 +409,9 @@ std::optional<std::vector<TaRecurso>> TaNuestraController::GetRecursosFromJson(
     return recursos;
 }
 
-TaNuestraController::Eleccion TaNuestraController::recorrerCampanyas(
+TaNuestraController::CampaignPick TaNuestraController::recorrerCampanyas(
     std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const) {
-    Eleccion e;
+    CampaignPick e;
     if (!campanyas) return e;
     const int total = static_cast<int>(campanyas->size());
     for (int intentos = 0; intentos <= total; ++intentos) {
@@ -435,7 +435,7 @@ int TaNuestraController::idAppEnPosicion() const {
     return campanya ? campanya->id_app : -1;
 }
 
-std::string TaNuestraController::direccionRecurso(const Eleccion& e,
+std::string TaNuestraController::direccionRecurso(const CampaignPick& e,
                                                   const std::optional<std::string>& ubicacion) const {
     std::string direccion = e.recurso->url;
     direccion += direccion.find('?') != std::string::npos ? "&enviar_eventos=true" : "?enviar_eventos=true";
