@@ -167,7 +167,7 @@ void TaNuestraController::mostrarBanner(int indice) {
     }
     const std::string direccion = direccionRecurso(e, idUbicacion(Tipo::Banner, indice));
     if (webViewBanner) webViewBanner->gameObject().setActive(false);
-    abrirPagina(kBanner, direccion, kPaginaBanner);
+    openPage(kBanner, direccion, kPaginaBanner);
 }
 
 void TaNuestraController::mostrarInterstitial(int indice) {
@@ -189,7 +189,7 @@ void TaNuestraController::mostrarInterstitial(int indice) {
     }
     engine().log().debug("aaa TaNuestraController-365: " + direccion);
     clickCerrarInter();
-    abrirPagina(kInter, direccion, kPaginaInter);
+    openPage(kInter, direccion, kPaginaInter);
 }
 
 void TaNuestraController::mostrarIncentivado(int indice) {
@@ -208,7 +208,7 @@ void TaNuestraController::mostrarIncentivado(int indice) {
         engine().destroy(webViewIncentivado->gameObject());
         webViewIncentivado = nullptr;
     }
-    abrirPagina(kIncentivado, direccion, kPaginaIncentivado);
+    openPage(kIncentivado, direccion, kPaginaIncentivado);
     incentivadoBloqueadoHasta = ahora() + kCuentaAtras;
     engine().log().debug("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
     if (contador) contador->setActive(true);
@@ -221,7 +221,7 @@ void TaNuestraController::ocultarBanner() {
 
 void TaNuestraController::mostrarURL(const std::string& url_externo) {
     clickCerrarInter();
-    abrirPagina(kInter, url_externo, "");
+    openPage(kInter, url_externo, "");
 }
 
 void TaNuestraController::linkDirectoAURL(const std::string& url_externo) {
@@ -306,8 +306,8 @@ void TaNuestraController::ordenDePagina(const Pagina& pagina, web::WebViewObject
         volver);
 }
 
-web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const std::string& direccion,
-                                                     std::string incorporada) {
+web::WebViewObject& TaNuestraController::openPage(const Pagina& pagina, const std::string& direccion,
+                                                  std::string incorporada) {
     const int h = engine().device().screenHeight;
     engine::GameObject* padre = pagina.banner ? nullptr : contenedor(pagina.contenedor).children().at(0).get();
     engine::GameObject& objeto = engine().createObject("WebViewObject", padre);

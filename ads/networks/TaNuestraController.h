@@ -110,7 +110,7 @@ private:
     // A page's message: "close" closes an interstitial or a finished rewarded page, "store
     // ADDRESS" opens a store page past the parental gate; the rest is only logged.
     void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
-    web::WebViewObject& abrirPagina(const Pagina& pagina, const std::string& direccion, std::string incorporada);
+    web::WebViewObject& openPage(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
     std::string direccionRecurso(const CampaignPick& eleccion, const std::optional<std::string>& ubicacion) const;
     std::string direccionPorDefecto(const char* pagina, const std::optional<std::string>& ubicacion) const;
