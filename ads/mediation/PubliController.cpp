@@ -295,7 +295,8 @@ void PubliController::leerRespuesta(const std::string& body) {
 
 namespace {
 
-struct KindTables {
+// The waterfall orders and the placement table of one ad kind.
+struct OrderAndPlacements {
     std::vector<std::vector<std::string>>* orden;
     std::vector<TaUbicacion>* ubicaciones;
 };
@@ -303,15 +304,15 @@ struct KindTables {
 }  // namespace
 
 void PubliController::asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones) {
-    auto tablesOf = [this](const TaUbicacion& u) -> std::optional<KindTables> {
+    auto tablesOf = [this](const TaUbicacion& u) -> std::optional<OrderAndPlacements> {
         const std::string kind = lower(u.tipo);
-        if (kind == "banner") return KindTables{&ordenBanners, &ubicacionesBanners};
-        if (kind == "interstitial") return KindTables{&ordenInters, &ubicacionesInters};
-        if (kind == "incentivado") return KindTables{&ordenIncentivados, &ubicacionesIncentivados};
-        if (kind == "nativo") return KindTables{&ordenNativos, &ubicacionesNativos};
+        if (kind == "banner") return OrderAndPlacements{&ordenBanners, &ubicacionesBanners};
+        if (kind == "interstitial") return OrderAndPlacements{&ordenInters, &ubicacionesInters};
+        if (kind == "incentivado") return OrderAndPlacements{&ordenIncentivados, &ubicacionesIncentivados};
+        if (kind == "nativo") return OrderAndPlacements{&ordenNativos, &ubicacionesNativos};
         return std::nullopt;
     };
-    auto numberIn = [](const TaUbicacion& u, const KindTables& t) {
+    auto numberIn = [](const TaUbicacion& u, const OrderAndPlacements& t) {
         const int n = u.getIndiceUbicacion();
         if (n < 0 || static_cast<std::size_t>(n) >= t.orden->size() ||
             static_cast<std::size_t>(n) >= t.ubicaciones->size())
