@@ -157,14 +157,14 @@ bool TaGDPRPopup::enEspanol() const {
 }
 
 void TaGDPRPopup::mostrarPopupGDPR() {
-    mostrarEleccion();
+    showCurrentChoice();
     panel().setActive(true);
     if (PubliController* ads = PubliController::publiController.get()) ads->OcultarBanners();
 }
 
 bool TaGDPRPopup::isShowing() const { return panel().activeSelf(); }
 
-void TaGDPRPopup::mostrarEleccion() {
+void TaGDPRPopup::showCurrentChoice() {
     if (!currentChoice) return;
     const int valor = engine().prefs().getInt(PrefKeys::kGdprAceptado, 0);
     currentChoice->setActive(valor == kAceptado || valor == kRechazado);
