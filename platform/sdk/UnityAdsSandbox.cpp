@@ -1,10 +1,10 @@
 #include "UnityAdsSandbox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "TestAdScreen.h"
+#include "platform/engine/core/AsciiCase.h"
 
 namespace sdk::unityads {
 
@@ -14,9 +14,7 @@ UnityAdsSandbox& UnityAdsSandbox::instance() {
 }
 
 bool UnityAdsSandbox::isRewarded(std::string_view placementId) {
-    std::string lower(placementId);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("rewarded") != std::string::npos;
+    return engine::AsciiCase::lower(placementId).find("rewarded") != std::string::npos;
 }
 
 void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) {
