@@ -17,18 +17,12 @@ bool UnityAdsSandbox::isRewarded(std::string_view placementId) {
     return engine::AsciiCase::lower(placementId).find("rewarded") != std::string::npos;
 }
 
-void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) {
-    posted_.emplace(std::pair{dueAt, count_++}, std::move(callback));
-}
+void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) { posted_.post(dueAt, std::move(callback)); }
 
 void UnityAdsSandbox::advanceTo(double now) {
     now_ = std::max(now_, now);
     // A callback may post more; those due already run in this advance too.
-    while (!posted_.empty() && posted_.begin()->first.first <= now_) {
-        auto callback = std::move(posted_.begin()->second);
-        posted_.erase(posted_.begin());
-        callback();
-    }
+    while (TimedJobs::Job callback = posted_.takeDue(now_)) callback();
 }
 
 void UnityAdsSandbox::tellListeners(const std::function<void(IUnityAdsListener&)>& call) {
