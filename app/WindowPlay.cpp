@@ -16,10 +16,6 @@
 #include "platform/web/WebViews.h"
 
 namespace {
-desktop::PageArea pageArea(const desktop::GameWindow::ScreenArea& on) {
-    return {on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
-}
-
 std::unique_ptr<desktop::GameWindow> openWindow(engine::Engine& engine) {
     std::string error;
     auto window = desktop::WindowModule::open(engine, "Ghost Maze", error);
@@ -73,7 +69,7 @@ void WindowPlay::openWebViews() {
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
         if (!webViews_->trustCertificateFile(ca, error))
             session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + error);
-    webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
+    webViews_->setPageArea([this] { return window_->playAreaOnScreen(); });
     web::WebViews::of(session_.engine()).setHost(webViews_.get());
 }
 
@@ -83,7 +79,7 @@ bool WindowPlay::screenshot(const std::string& file) {
     window_->draw();
     webViews_->pump();
     std::string error;
-    if (webViews_->captureScreen(pageArea(window_->windowOnScreen()), file, error)) return true;
+    if (webViews_->captureScreen(window_->windowOnScreen(), file, error)) return true;
     session_.engine().log().error("screenshot " + file + " not written: " + error);
     return false;
 }
