@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "MediationFixture.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
+#include "tests/support/MediationFixture.h"
 
 namespace {
 

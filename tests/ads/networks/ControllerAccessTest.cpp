@@ -8,7 +8,7 @@
 #include "ads/networks/TaNuestraController.h"
 #include "ads/networks/TaUnityAdsController.h"
 #include "platform/engine/core/GameObject.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/support/AdsFixture.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/web/WebViewObject.h"
 #include "platform/web/WebViews.h"
-#include "tests/platform/backends/sdl/Screenshot.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempContent.h"
 
 namespace {
