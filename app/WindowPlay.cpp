@@ -17,10 +17,6 @@
 #include "platform/web/WebViews.h"
 
 namespace {
-desktop::PageArea pageArea(const desktop::GameWindow::ScreenArea& on) {
-    return {on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
-}
-
 std::unique_ptr<desktop::GameWindow> openWindow(engine::Engine& engine) {
     std::string error;
     auto window = desktop::WindowModule::open(engine, "Ghost Maze", error);
@@ -72,7 +68,7 @@ void WindowPlay::openWebViews() {
     std::string error;
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
         webViews_->trustCertificateFile(ca, error);
-    webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
+    webViews_->setPageArea([this] { return window_->playAreaOnScreen(); });
     views.setHost(webViews_.get());
 }
 
@@ -82,7 +78,7 @@ bool WindowPlay::screenshot(const std::string& file) {
     window_->draw();
     webViews_->pump();
     std::string error;
-    if (webViews_->captureScreen(pageArea(window_->windowOnScreen()), file, error)) return true;
+    if (webViews_->captureScreen(window_->windowOnScreen(), file, error)) return true;
     session_.engine().log().error("screenshot " + file + " not written: " + error);
     return false;
 }

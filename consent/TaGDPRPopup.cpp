@@ -1,13 +1,13 @@
 #include "consent/TaGDPRPopup.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaControladorRedParent.h"
 #include "ads/networks/ServerPage.h"
 #include "ads/networks/TaNuestraController.h"
 #include "consent/TaAnaliticaController.h"
+#include "platform/engine/core/AsciiCase.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/data/TypeRegistry.h"
@@ -30,11 +30,6 @@ constexpr const char* kTextoGeneralEs =
     "contenido de calidad y relevante para ti. A continuación puedes ver como nuestros socios utilizan tu "
     "información.";
 constexpr const char* kPreguntaEs = "¿Continuar viendo anuncios relevantes para ti?";
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool conservado = false;
 
@@ -81,7 +76,9 @@ void TaGDPRPopup::started() {
 
 engine::GameObject& TaGDPRPopup::panel() const { return *gameObject().children().at(0); }
 
-bool TaGDPRPopup::isEurope() { return paisesUE.find(upper(TaAnaliticaController::pais)) != std::string::npos; }
+bool TaGDPRPopup::isEurope() {
+    return paisesUE.find(engine::AsciiCase::upper(TaAnaliticaController::pais)) != std::string::npos;
+}
 
 void TaGDPRPopup::inicializarPopup(PubliController& controller) {
     engine::Log& log = controller.engine().log();
@@ -95,7 +92,7 @@ void TaGDPRPopup::inicializarPopup(PubliController& controller) {
     log.debug("YOQUESE: Aceptado " + std::to_string(aceptado));
     if (aceptado != 0) return;
 
-    const std::string pais = upper(TaAnaliticaController::pais);
+    const std::string pais = engine::AsciiCase::upper(TaAnaliticaController::pais);
     log.debug("YOQUESE: POPUP");
     log.debug("aaa: TaGDPRPopup:39: inicializarPopup() país->" + pais);
     log.debug("YOQUESE PAIS: " + pais);
@@ -153,18 +150,18 @@ void TaGDPRPopup::ponerTextosEspanol() {
 }
 
 bool TaGDPRPopup::enEspanol() const {
-    return upper(TaAnaliticaController::Get2LetterISOCodeFromSystemLanguage(engine())) == "ES";
+    return engine::AsciiCase::upper(TaAnaliticaController::Get2LetterISOCodeFromSystemLanguage(engine())) == "ES";
 }
 
 void TaGDPRPopup::mostrarPopupGDPR() {
-    mostrarEleccion();
+    showCurrentChoice();
     panel().setActive(true);
     if (PubliController* ads = PubliController::publiController.get()) ads->OcultarBanners();
 }
 
 bool TaGDPRPopup::isShowing() const { return panel().activeSelf(); }
 
-void TaGDPRPopup::mostrarEleccion() {
+void TaGDPRPopup::showCurrentChoice() {
     if (!currentChoice) return;
     const int valor = engine().prefs().getInt(PrefKeys::kGdprAceptado, 0);
     currentChoice->setActive(valor == kAceptado || valor == kRechazado);

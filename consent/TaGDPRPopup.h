@@ -58,7 +58,7 @@ private:
     void construirEnlaces(PubliController& controller);
     void ponerTextosEspanol();
     bool enEspanol() const;
-    void mostrarEleccion();
+    void showCurrentChoice();
     void decidir(int valor);
     engine::GameObject& panel() const;
 };

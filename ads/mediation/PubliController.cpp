@@ -1,7 +1,6 @@
 #include "ads/mediation/PubliController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <exception>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "consent/MyAnalytic.h"
 #include "consent/TaGDPRPopup.h"
 #include "platform/android/JavaBridge.h"
+#include "platform/engine/core/AsciiCase.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/data/BuildSettings.h"
@@ -39,15 +39,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
 }
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using engine::AsciiCase;
 
 const std::vector<std::string>& row(const std::vector<std::vector<std::string>>& table, int i) {
     static const std::vector<std::string> none;
@@ -202,7 +194,7 @@ std::string PubliController::getPaisAndroid(engine::Log& log) {
         log.debug(std::string("aaa: 1654781") + e.what());
         value = "00";
     }
-    return upper(twoLetters(value));
+    return AsciiCase::upper(twoLetters(value));
 }
 
 std::string PubliController::getIdiomaAndroid(engine::Log& log) {
@@ -213,7 +205,7 @@ std::string PubliController::getIdiomaAndroid(engine::Log& log) {
         log.debug(std::string("aaa: 1654782") + e.what());
         value = "00";
     }
-    return lower(twoLetters(value));
+    return AsciiCase::lower(twoLetters(value));
 }
 
 void PubliController::leerDatosApp() {
@@ -301,7 +293,8 @@ void PubliController::leerRespuesta(const std::string& body) {
 
 namespace {
 
-struct KindTables {
+// The waterfall orders and the placement table of one ad kind.
+struct OrderAndPlacements {
     std::vector<std::vector<std::string>>* orden;
     std::vector<TaUbicacion>* ubicaciones;
 };
@@ -309,15 +302,15 @@ struct KindTables {
 }  // namespace
 
 void PubliController::asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones) {
-    auto tablesOf = [this](const TaUbicacion& u) -> std::optional<KindTables> {
-        const std::string kind = lower(u.tipo);
-        if (kind == "banner") return KindTables{&ordenBanners, &ubicacionesBanners};
-        if (kind == "interstitial") return KindTables{&ordenInters, &ubicacionesInters};
-        if (kind == "incentivado") return KindTables{&ordenIncentivados, &ubicacionesIncentivados};
-        if (kind == "nativo") return KindTables{&ordenNativos, &ubicacionesNativos};
+    auto tablesOf = [this](const TaUbicacion& u) -> std::optional<OrderAndPlacements> {
+        const std::string kind = AsciiCase::lower(u.tipo);
+        if (kind == "banner") return OrderAndPlacements{&ordenBanners, &ubicacionesBanners};
+        if (kind == "interstitial") return OrderAndPlacements{&ordenInters, &ubicacionesInters};
+        if (kind == "incentivado") return OrderAndPlacements{&ordenIncentivados, &ubicacionesIncentivados};
+        if (kind == "nativo") return OrderAndPlacements{&ordenNativos, &ubicacionesNativos};
         return std::nullopt;
     };
-    auto numberIn = [](const TaUbicacion& u, const KindTables& t) {
+    auto numberIn = [](const TaUbicacion& u, const OrderAndPlacements& t) {
         const int n = u.getIndiceUbicacion();
         if (n < 0 || static_cast<std::size_t>(n) >= t.orden->size() ||
             static_cast<std::size_t>(n) >= t.ubicaciones->size())
@@ -367,12 +360,12 @@ TaControladorRedParent* PubliController::getControladorRed(const std::string& re
     log.debug("aaa PubliController-142: Obteniendo el controlador para la red: " + red);
     try {
         if (!manejadoresRedes) throw std::runtime_error("the network adapters are not set up yet");
-        const std::string wanted = lower(red);
+        const std::string wanted = AsciiCase::lower(red);
         for (std::size_t i = 0; i < manejadoresRedes->size(); ++i) {
             TaControladorRedParent* adapter = (*manejadoresRedes)[i].get();
             if (adapter == nullptr)
                 throw std::runtime_error("entry " + std::to_string(i) + " of the adapter table is empty");
-            if (lower(adapter->getRed()) == wanted) return adapter;
+            if (AsciiCase::lower(adapter->getRed()) == wanted) return adapter;
         }
     } catch (const std::exception& e) {
         log.error(std::string("aaa PubliController-153: Error obteniendo el controlador para la red: ") + e.what());

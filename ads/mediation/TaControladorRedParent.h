@@ -20,6 +20,10 @@ public:
 
     const std::string& getRed() const { return red; }
 
+    // The one way an adapter reaches the mediation controller: its single instance, or null
+    // when there is none (a warning is logged the first time, then the report is skipped).
+    PubliController* controller() const;
+
     void inicializar(PubliController& iac) override = 0;
     bool isIncentivadoListo(int indice) override = 0;
     void mostrarBanner(int indice) override = 0;
@@ -37,4 +41,7 @@ public:
             .field("nombrePublico", &TaControladorRedParent::nombrePublico)
             .field("linkPoliticas", &TaControladorRedParent::linkPoliticas);
     }
+
+private:
+    mutable bool warnedNoController_ = false;
 };

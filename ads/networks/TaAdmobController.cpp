@@ -10,7 +10,7 @@
 #include "consent/TaGDPRPopup.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/core/MainThreadPoster.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/store/PreferenceStore.h"
@@ -36,29 +36,12 @@ constexpr const char* kRecompensa = "HandleUserEarnedReward";
 
 std::string incentivadoLinea(int n) { return "aaa TaAdmobController-" + std::to_string(n) + ": cargarIncentivado(); "; }
 
-}  // namespace
-
-// Built on the main thread, copied on the SDK's: it holds only handles that may be copied
-// there. The adapter is reached only once the main thread has checked that it still exists.
-struct TaAdmobController::Entrega {
-    std::shared_ptr<engine::MainThreadQueue> cola;
-    engine::Ref<engine::Component> owner;
-    engine::Ref<TaAdmobController> self;
-
-    void operator()(std::function<void(TaAdmobController&)> work) const {
-        cola->post(owner, [self = self, work = std::move(work)] {
-            if (TaAdmobController* a = self.get()) work(*a);
-        });
-    }
-    void log(std::string texto) const {
-        (*this)([texto = std::move(texto)](TaAdmobController& a) { a.engine().log().debug(texto); });
-    }
-};
-
-TaAdmobController::Entrega TaAdmobController::entrega() {
-    return Entrega{engine().sharedMainThread(), engine::Ref<engine::Component>(this),
-                   engine::Ref<TaAdmobController>(this)};
+// An SDK event that the adapter only logs, once it is on the main thread.
+std::function<void(TaAdmobController&)> logged(std::string texto) {
+    return [texto = std::move(texto)](TaAdmobController& a) { a.engine().log().debug(texto); };
 }
+
+}  // namespace
 
 void TaAdmobController::describe(engine::TypeBuilder<TaAdmobController>& t) {
     TaControladorRedParent::describe(t);
@@ -128,9 +111,9 @@ sdk::admob::AdRequest TaAdmobController::peticion() const {
 
 void TaAdmobController::inicializar(PubliController& controller) {
     iac = &controller;
-    const Entrega e = entrega();
+    const engine::MainThreadPoster e(*this);
     sdk::admob::MobileAds::Initialize(
-        [e](const sdk::admob::InitializationStatus&) { e([](TaAdmobController& a) { a.cargarInterstitial(); }); });
+        [e](const sdk::admob::InitializationStatus&) { e.post([](TaAdmobController& a) { a.cargarInterstitial(); }); });
 }
 
 bool TaAdmobController::isIncentivadoListo(int) { return incentivadoListo; }
@@ -141,17 +124,18 @@ void TaAdmobController::mostrarBanner(int i) {
     // An earlier view stays: the controller hides every banner before a scene asks for one.
     bannerView = std::make_shared<sdk::admob::BannerView>(AdmobBanner, sdk::admob::AdSize::Banner,
                                                           sdk::admob::AdPosition::Bottom);
-    const Entrega e = entrega();
-    bannerView->OnAdLoaded.add("HandleOnAdLoadedBanner", [e] { e([](TaAdmobController& a) { a.bannerCargado(); }); });
+    const engine::MainThreadPoster e(*this);
+    bannerView->OnAdLoaded.add("HandleOnAdLoadedBanner",
+                               [e] { e.post([](TaAdmobController& a) { a.bannerCargado(); }); });
     bannerView->OnAdFailedToLoad.add("HandleOnAdFailedToLoadBanner", [e](const AdErrorEventArgs&) {
-        e([](TaAdmobController& a) { a.bannerFallido(); });
+        e.post([](TaAdmobController& a) { a.bannerFallido(); });
     });
     bannerView->OnAdOpening.add("HandleOnAdOpenedBanner",
-                                [e] { e.log("aaa: Banner Admob-> HandleOnAdOpenedBanner event received"); });
+                                [e] { e.post(logged("aaa: Banner Admob-> HandleOnAdOpenedBanner event received")); });
     bannerView->OnAdClosed.add("HandleOnAdClosedBanner",
-                               [e] { e.log("aaa: Banner Admob-> HandleOnAdClosedBanner event received"); });
+                               [e] { e.post(logged("aaa: Banner Admob-> HandleOnAdClosedBanner event received")); });
     bannerView->OnAdLeavingApplication.add("HandleOnAdLeavingApplicationBanner", [e] {
-        e.log("aaa: Banner Admob-> HandleOnAdLeavingApplicationBanner event received");
+        e.post(logged("aaa: Banner Admob-> HandleOnAdLeavingApplicationBanner event received"));
     });
     bannerView->LoadAd(peticion());
 }
@@ -168,15 +152,17 @@ void TaAdmobController::ocultarBanner() {
 void TaAdmobController::cargarInterstitial() {
     interstitial = std::make_shared<sdk::admob::InterstitialAd>(AdmobInter);
     interstitial->LoadAd(peticion());
-    const Entrega e = entrega();
-    interstitial->OnAdLoaded.add("HandleAdLoaded", [e] { e.log("aaa: Inter Admob-> HandleAdLoaded event received"); });
+    const engine::MainThreadPoster e(*this);
+    interstitial->OnAdLoaded.add("HandleAdLoaded",
+                                 [e] { e.post(logged("aaa: Inter Admob-> HandleAdLoaded event received")); });
     interstitial->OnAdFailedToLoad.add("HandleFailedToReceiveAd", [e](const AdErrorEventArgs& args) {
-        e.log("aaa: Inter Admob-> HandleFailedToReceiveAd event received with message: " + args.Message);
+        e.post(logged("aaa: Inter Admob-> HandleFailedToReceiveAd event received with message: " + args.Message));
     });
-    interstitial->OnAdOpening.add("HandleAdOpened", [e] { e([](TaAdmobController& a) { a.interAbierto(); }); });
-    interstitial->OnAdClosed.add("HandleAdClosed", [e] { e([](TaAdmobController& a) { a.interCerrado(); }); });
-    interstitial->OnAdLeavingApplication.add(
-        "HandleAdLeavingApplication", [e] { e.log("aaa: Inter Admob-> HandleAdLeavingApplication event received"); });
+    interstitial->OnAdOpening.add("HandleAdOpened", [e] { e.post([](TaAdmobController& a) { a.interAbierto(); }); });
+    interstitial->OnAdClosed.add("HandleAdClosed", [e] { e.post([](TaAdmobController& a) { a.interCerrado(); }); });
+    interstitial->OnAdLeavingApplication.add("HandleAdLeavingApplication", [e] {
+        e.post(logged("aaa: Inter Admob-> HandleAdLeavingApplication event received"));
+    });
 }
 
 void TaAdmobController::mostrarInterstitial(int i) {
@@ -187,7 +173,7 @@ void TaAdmobController::mostrarInterstitial(int i) {
         interstitial->Show();
     } else {
         log.debug("aaa TaAdmobController-122:  Inter Admob no cargado cargando siguiente...");
-        reportar([i](PubliController& c) { c.cargarSiguienteInter(i); });
+        if (PubliController* c = controller()) c->cargarSiguienteInter(i);
     }
     // The ad on screen keeps its own handlers and still reports opening and closing.
     cargarInterstitial();
@@ -208,23 +194,25 @@ void TaAdmobController::cargarIncentivado() {
     } catch (const std::exception& ex) {
         log.debug(std::string("aaa TaAdmobController-223: ") + ex.what());
     }
-    const Entrega e = entrega();
-    rewardedAd->OnAdLoaded.add(kListo, [e] { e([](TaAdmobController& a) { a.incentivadoCargado(); }); });
+    const engine::MainThreadPoster e(*this);
+    rewardedAd->OnAdLoaded.add(kListo, [e] { e.post([](TaAdmobController& a) { a.incentivadoCargado(); }); });
     log.debug(incentivadoLinea(224));
     rewardedAd->OnAdFailedToLoad.add("HandleRewardedAdFailedToLoad", [e](const AdErrorEventArgs& args) {
-        e([m = args.Message](TaAdmobController& a) { a.incentivadoFallido(m); });
+        e.post([m = args.Message](TaAdmobController& a) { a.incentivadoFallido(m); });
     });
     log.debug(incentivadoLinea(225));
-    rewardedAd->OnAdOpening.add("HandleRewardedAdOpening", [e] { e.log("HandleRewardedAdOpening event received"); });
+    rewardedAd->OnAdOpening.add("HandleRewardedAdOpening",
+                                [e] { e.post(logged("HandleRewardedAdOpening event received")); });
     log.debug(incentivadoLinea(226));
     rewardedAd->OnAdFailedToShow.add("HandleRewardedAdFailedToShow", [e](const AdErrorEventArgs& args) {
-        e.log("HandleRewardedAdFailedToShow event received with message: " + args.Message);
+        e.post(logged("HandleRewardedAdFailedToShow event received with message: " + args.Message));
     });
     log.debug(incentivadoLinea(227));
     rewardedAd->OnUserEarnedReward.add(
-        kRecompensa, [e](const sdk::admob::Reward&) { e([](TaAdmobController& a) { a.recompensaGanada(); }); });
+        kRecompensa, [e](const sdk::admob::Reward&) { e.post([](TaAdmobController& a) { a.recompensaGanada(); }); });
     log.debug(incentivadoLinea(228));
-    rewardedAd->OnAdClosed.add("HandleRewardedAdClosed", [e] { e.log("HandleRewardedAdClosed event received"); });
+    rewardedAd->OnAdClosed.add("HandleRewardedAdClosed",
+                               [e] { e.post(logged("HandleRewardedAdClosed event received")); });
     log.debug(incentivadoLinea(229));
     const bool personal = personalizados();
     const sdk::admob::AdRequest request = peticion();
@@ -242,7 +230,7 @@ void TaAdmobController::mostrarIncentivado(int i) {
     }
     engine().log().debug("aaa Incentivado de Admob NO está listo");
     cargarIncentivado();
-    reportar([i](PubliController& c) { c.cargarSiguienteIncentivado(i); });
+    if (PubliController* c = controller()) c->cargarSiguienteIncentivado(i);
 }
 
 // SDK events, handed over to the main thread ----------------------------------------------
@@ -253,32 +241,28 @@ void TaAdmobController::bannerCargado() {
 
 void TaAdmobController::bannerFallido() {
     engine().log().debug("aaa: Banner Admob-> HandleOnAdFailedToLoadBanner event received");
-    if (!iac) {
-        engine().log().warning("aaa TaAdmobController: a banner failed before the adapter was initialised");
-        return;
-    }
-    iac->cargarSiguienteBanner(ultimoIndiceBanner);
+    if (PubliController* c = controller()) c->cargarSiguienteBanner(ultimoIndiceBanner);
 }
 
 void TaAdmobController::interAbierto() {
     engine().log().debug("aaa: Inter Admob-> HandleAdOpened event received");
-    reportar([](PubliController& c) { c.InterstitialOpened(kRed); });
+    if (PubliController* c = controller()) c->InterstitialOpened(kRed);
 }
 
 void TaAdmobController::interCerrado() {
     engine().log().debug("aaa: Inter Admob-> HandleAdClosed event received");
-    reportar([](PubliController& c) { c.InterstitialCerrado(kRed); });
+    if (PubliController* c = controller()) c->InterstitialCerrado(kRed);
 }
 
 void TaAdmobController::incentivadoCargado() {
     engine().log().debug("aaa TaAdmobController-65 Incentivado Listo");
     incentivadoListo = true;
-    reportar([](PubliController& c) { c.IncentivadoCargado(kRed); });
+    if (PubliController* c = controller()) c->IncentivadoCargado(kRed);
 }
 
 void TaAdmobController::recompensaGanada() {
     incentivadoListo = false;
-    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
 }
 
 void TaAdmobController::incentivadoFallido(const std::string& mensaje) {
@@ -296,15 +280,6 @@ engine::Routine TaAdmobController::reintentarIncentivados(double segundos) {
     auto llegado = [this, hasta] { return engine().clock().nowSeconds() >= hasta; };
     co_await engine::waitUntil(llegado);
     ControladorIncentivado::recargarIncentivados();
-}
-
-void TaAdmobController::reportar(const std::function<void(PubliController&)>& report) {
-    PubliController* controller = PubliController::publiController.get();
-    if (controller == nullptr) {
-        engine().log().warning("aaa TaAdmobController: there is no PubliController to report to");
-        return;
-    }
-    report(*controller);
 }
 
 // Test hooks ----------------------------------------------------------------------------------
@@ -327,5 +302,5 @@ void TaAdmobController::cerrarInterEditorTests() {
 }
 
 void TaAdmobController::obtenerRecompensa() {
-    reportar([](PubliController& c) { c.RecompensaIncentivado(kRed); });
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,11 +75,6 @@ private:
     sdk::admob::AdRequest peticion() const;
     void cargarInterstitial();
     engine::Routine reintentarIncentivados(double segundos);
-    void reportar(const std::function<void(PubliController&)>& report);
-
-    // Hands work from the SDK's thread over to the main thread, for this adapter.
-    struct Entrega;
-    Entrega entrega();
 
     // SDK events, on the main thread.
     void bannerCargado();

@@ -154,11 +154,13 @@ void TaNuestraController::inicializar(PubliController& controller) {
 
 bool TaNuestraController::isIncentivadoListo(int) { return true; }
 
-void TaNuestraController::cargarIncentivado() { PubliController::publiController->IncentivadoCargado(red); }
+void TaNuestraController::cargarIncentivado() {
+    if (PubliController* c = controller()) c->IncentivadoCargado(red);
+}
 
 void TaNuestraController::mostrarBanner(int indice) {
     engine().log().debug("auxConBanner mostrarBanner " + std::to_string(indice));
-    Eleccion e = recorrerCampanyas(&TaCampanya::getBanner);
+    CampaignPick e = recorrerCampanyas(&TaCampanya::getBanner);
     if (!e.recurso) {
         e.recurso = TaRecurso("bannerDefecto", paginaDelServidor(kPaginaBanner), "Banner", "Android");
         e.campanya = "defecto";
@@ -170,17 +172,17 @@ void TaNuestraController::mostrarBanner(int indice) {
     const std::string direccion =
         direccionRecurso(e, ubicacion).value_or(direccionPorDefecto(kPaginaBanner, ubicacion));
     if (webViewBanner) webViewBanner->gameObject().setActive(false);
-    abrirPagina(kBanner, direccion, kPaginaBanner);
+    openPage(kBanner, direccion, kPaginaBanner);
 }
 
 void TaNuestraController::mostrarInterstitial(int indice) {
     try {
-        PubliController::publiController->InterstitialOpened(red);
+        if (PubliController* c = controller()) c->InterstitialOpened(red);
     } catch (const std::exception&) {
         // The page is shown all the same.
     }
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Inter, indice);
-    const Eleccion e = recorrerCampanyas(&TaCampanya::getInter);
+    const CampaignPick e = recorrerCampanyas(&TaCampanya::getInter);
     std::optional<std::string> direccion;
     if (e.recurso) direccion = direccionRecurso(e, ubicacion);
     if (direccion) {
@@ -192,12 +194,12 @@ void TaNuestraController::mostrarInterstitial(int indice) {
     }
     engine().log().debug("aaa TaNuestraController-365: " + *direccion);
     clickCerrarInter();
-    abrirPagina(kInter, *direccion, kPaginaInter);
+    openPage(kInter, *direccion, kPaginaInter);
 }
 
 void TaNuestraController::mostrarIncentivado(int indice) {
     const std::optional<std::string> ubicacion = idUbicacion(Tipo::Incentivado, indice);
-    const Eleccion e = recorrerCampanyas(&TaCampanya::getIncentivado);
+    const CampaignPick e = recorrerCampanyas(&TaCampanya::getIncentivado);
     std::optional<std::string> direccion;
     if (e.recurso) direccion = direccionRecurso(e, ubicacion);
     if (direccion)
@@ -210,7 +212,7 @@ void TaNuestraController::mostrarIncentivado(int indice) {
         engine().destroy(webViewIncentivado->gameObject());
         webViewIncentivado = nullptr;
     }
-    abrirPagina(kIncentivado, *direccion, kPaginaIncentivado);
+    openPage(kIncentivado, *direccion, kPaginaIncentivado);
     incentivadoBloqueadoHasta = ahora() + kCuentaAtras;
     engine().log().debug("aaa: empezando=> " + std::to_string(incentivadoBloqueadoHasta));
     if (contador) contador->setActive(true);
@@ -223,7 +225,7 @@ void TaNuestraController::ocultarBanner() {
 
 void TaNuestraController::mostrarURL(const std::string& url_externo) {
     clickCerrarInter();
-    abrirPagina(kInter, url_externo, "");
+    openPage(kInter, url_externo, "");
 }
 
 void TaNuestraController::linkDirectoAURL(const std::string& url_externo) {
@@ -242,7 +244,7 @@ void TaNuestraController::clickCerrarInter() {
     if (webViewInter) {
         engine().destroy(webViewInter->gameObject());
         webViewInter = nullptr;
-        PubliController::publiController->InterstitialCerrado(red);
+        if (PubliController* c = controller()) c->InterstitialCerrado(red);
     }
     contenedor(kContenedorInter).setActive(false);
 }
@@ -252,7 +254,7 @@ void TaNuestraController::clickCerrarIncentivado() {
     engine().destroy(webViewIncentivado->gameObject());
     webViewIncentivado = nullptr;
     contenedor(kContenedorIncentivado).setActive(false);
-    PubliController::publiController->RecompensaIncentivado(red);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(red);
 }
 
 bool TaNuestraController::isIncentivadoOpen() const { return static_cast<bool>(webViewIncentivado); }
@@ -308,8 +310,8 @@ void TaNuestraController::ordenDePagina(const Pagina& pagina, web::WebViewObject
         volver);
 }
 
-web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const std::string& direccion,
-                                                     std::string incorporada) {
+web::WebViewObject& TaNuestraController::openPage(const Pagina& pagina, const std::string& direccion,
+                                                  std::string incorporada) {
     const int h = engine().device().screenHeight;
     engine::GameObject* padre = pagina.banner ? nullptr : contenedor(pagina.contenedor).children().at(0).get();
     engine::GameObject& objeto = engine().createObject("WebViewObject", padre);
@@ -423,9 +425,9 @@ std::optional<std::vector<TaRecurso>> TaNuestraController::GetRecursosFromJson(
     return recursos;
 }
 
-TaNuestraController::Eleccion TaNuestraController::recorrerCampanyas(
+TaNuestraController::CampaignPick TaNuestraController::recorrerCampanyas(
     std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const) {
-    Eleccion e;
+    CampaignPick e;
     if (!campanyas) return e;
     const int total = static_cast<int>(campanyas->size());
     for (int intentos = 0; intentos <= total; ++intentos) {
@@ -484,7 +486,7 @@ std::optional<std::string> TaNuestraController::conParametros(
     return direccion || !propia ? *hecha : base + "?" + *hecha;
 }
 
-std::optional<std::string> TaNuestraController::direccionRecurso(const Eleccion& e,
+std::optional<std::string> TaNuestraController::direccionRecurso(const CampaignPick& e,
                                                                  const std::optional<std::string>& ubicacion) const {
     return conParametros(e.recurso->url, e.propia, [&](web::UrlBuilder& url) {
         // Without the placement the tracking parameters cannot be built: the flag ends the address.
@@ -511,8 +513,8 @@ std::string TaNuestraController::pais() const { return PubliController::pais; }
 std::string TaNuestraController::idioma() const { return PubliController::idioma; }
 
 std::vector<std::string> TaNuestraController::categorias() const {
-    const PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
-    return controller != nullptr ? controller->categories : std::vector<std::string>{};
+    const PubliController* c = controller();
+    return c != nullptr ? c->categories : std::vector<std::string>{};
 }
 
 std::optional<std::string> TaNuestraController::idUbicacion(Tipo tipo, int indice) const {
@@ -524,8 +526,8 @@ std::optional<std::string> TaNuestraController::idUbicacion(Tipo tipo, int indic
 }
 
 std::int64_t TaNuestraController::ahora() const {
-    PubliController* controller = iac ? iac.get() : PubliController::publiController.get();
-    return controller != nullptr ? controller->Time_now() : engine().clock().nowWholeSeconds();
+    PubliController* c = controller();
+    return c != nullptr ? c->Time_now() : engine().clock().nowWholeSeconds();
 }
 
 std::string TaNuestraController::numeroApp() const { return std::to_string(engine().settings().integer("app.number")); }

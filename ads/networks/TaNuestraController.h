@@ -99,9 +99,8 @@ private:
     static const Pagina kInter;
     static const Pagina kIncentivado;
 
-    enum class Recorrido { Encontrado, SinLista, Nada };
-    struct Eleccion {
-        Recorrido recorrido = Recorrido::SinLista;
+    // The resource the campaign walk settled on, if any, and the campaign it came from.
+    struct CampaignPick {
         std::optional<TaRecurso> recurso;
         std::string campanya;
         int idApp = -1;
@@ -112,14 +111,14 @@ private:
 
     enum class Tipo { Banner, Inter, Incentivado };
 
-    Eleccion recorrerCampanyas(std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const);
+    CampaignPick recorrerCampanyas(std::optional<TaRecurso> (TaCampanya::*tipo)(engine::Random&) const);
     // A page's message: "close" closes an interstitial or a finished rewarded page, "store
     // ADDRESS" opens a store page past the parental gate; the rest is only logged.
     void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
-    web::WebViewObject& abrirPagina(const Pagina& pagina, const std::string& direccion, std::string incorporada);
+    web::WebViewObject& openPage(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
     // None when the resource's url is no http(s) address.
-    std::optional<std::string> direccionRecurso(const Eleccion& eleccion,
+    std::optional<std::string> direccionRecurso(const CampaignPick& eleccion,
                                                 const std::optional<std::string>& ubicacion) const;
     std::string direccionPorDefecto(const char* pagina, const std::optional<std::string>& ubicacion) const;
     std::optional<std::string> conParametros(const std::string& base, bool propia,

@@ -61,7 +61,7 @@ void TaUnityAdsController::started() {
 void TaUnityAdsController::inicializar(PubliController& controller) {
     iac = &controller;
     Advertisement::Initialize(appID, modoTest);
-    Advertisement::AddListener(std::make_shared<UnityPubliListener>());
+    Advertisement::AddListener(std::make_shared<UnityPubliListener>(*this));
     Advertisement::Load(kVideo);
 }
 
@@ -99,14 +99,14 @@ void TaUnityAdsController::ocultarBanner() { Advertisement::Banner::Hide(false);
 
 void TaUnityAdsController::mostrarInterstitial(int indice) {
     engine().log().debug("aaa:  UnityAds MostrarInterstitial");
-    PubliController* controller = PubliController::publiController.get();
-    if (controller == nullptr) return;
+    PubliController* c = controller();
+    if (c == nullptr) return;
     if (!Advertisement::IsReady(kVideo)) {
-        controller->cargarSiguienteInter(indice);
+        c->cargarSiguienteInter(indice);
         return;
     }
     // The SDK reports the start again through the listener: subscribers hear the opening twice.
-    controller->InterstitialOpened(kRed);
+    c->InterstitialOpened(kRed);
     Advertisement::Show(kVideo);
     Advertisement::Load(kVideo);
 }
@@ -142,6 +142,6 @@ void TaUnityAdsController::cerrarInterEditorTests() {
 }
 
 void TaUnityAdsController::obtenerRecompensa() {
-    if (PubliController* controller = PubliController::publiController.get()) controller->RecompensaIncentivado(kRed);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
     cerrarInterEditorTests();
 }

@@ -1,39 +1,35 @@
 #include "ads/networks/UnityPubliListener.h"
 
-#include <exception>
-#include <functional>
-
 #include "ads/mediation/PubliController.h"
 #include "ads/networks/TaUnityAdsController.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/HookGuard.h"
 
 namespace {
 
 constexpr const char* kRed = "Unity";
 
-// Runs `work` on the live controller. The SDK's callbacks run outside every frame, where
-// nothing would catch a failure of the report (a subscriber's): it is logged here.
-void conControlador(const std::function<void(PubliController&, engine::Log&)>& work) {
-    PubliController* controller = PubliController::publiController.get();
-    if (controller == nullptr) return;
-    engine::Log& log = controller->engine().log();
-    try {
-        work(*controller, log);
-    } catch (const std::exception& e) {
-        log.error(std::string("aaa UnityPubliListener: ") + e.what());
-    }
-}
-
 }  // namespace
 
+UnityPubliListener::UnityPubliListener(TaUnityAdsController& adapter) : adapter_(&adapter) {}
+
+void UnityPubliListener::report(const std::function<void(PubliController&)>& work) const {
+    TaUnityAdsController* adapter = adapter_.get();
+    PubliController* controller = adapter != nullptr ? adapter->controller() : nullptr;
+    if (controller == nullptr) return;
+    engine::guardHook(
+        adapter->engine(), [] { return "aaa UnityPubliListener"; }, [&] { work(*controller); });
+}
+
 void UnityPubliListener::OnUnityAdsReady(const std::string& placementId) {
-    conControlador([&](PubliController&, engine::Log& log) {
-        log.debug("aaa: Inter UnityAds-> OnUnityAdsReady event received: " + placementId);
+    report([&](PubliController& c) {
+        c.engine().log().debug("aaa: Inter UnityAds-> OnUnityAdsReady event received: " + placementId);
     });
 }
 
 void UnityPubliListener::OnUnityAdsDidError(const std::string& message) {
-    conControlador([&](PubliController& c, engine::Log& log) {
+    report([&](PubliController& c) {
+        engine::Log& log = c.engine().log();
         log.debug("aaa: Inter UnityAds-> OnUnityAdsDidError event received: " + message);
         // Whatever the error concerned: only a banner waterfall can move on from here.
         c.cargarSiguienteBanner(TaUnityAdsController::ultimoIndiceBanner);
@@ -41,14 +37,16 @@ void UnityPubliListener::OnUnityAdsDidError(const std::string& message) {
 }
 
 void UnityPubliListener::OnUnityAdsDidStart(const std::string& placementId) {
-    conControlador([&](PubliController& c, engine::Log& log) {
+    report([&](PubliController& c) {
+        engine::Log& log = c.engine().log();
         log.debug("aaa: Inter UnityAds-> OnUnityAdsDidStart event received: " + placementId);
         c.InterstitialOpened(kRed);
     });
 }
 
 void UnityPubliListener::OnUnityAdsDidFinish(const std::string& placementId, sdk::unityads::ShowResult showResult) {
-    conControlador([&](PubliController& c, engine::Log& log) {
+    report([&](PubliController& c) {
+        engine::Log& log = c.engine().log();
         if (placementId == TaUnityAdsController::kVideo) {
             c.InterstitialCerrado(kRed);
             log.debug("aaa: Inter UnityAds-> OnUnityAdsDidFinish event received: " + placementId);

@@ -7,6 +7,8 @@
 #include <random>
 #include <utility>
 
+#include "platform/engine/core/AsciiCase.h"
+
 namespace android {
 
 namespace {
@@ -40,8 +42,7 @@ DeviceProfile DeviceProfile::fromLocale(std::string_view locale) {
     const std::size_t end = locale.find_first_of(".@");
     const std::string_view name = locale.substr(0, end);
     const std::size_t underscore = name.find('_');
-    std::string language(name.substr(0, underscore));
-    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string language = engine::AsciiCase::lower(name.substr(0, underscore));
     DeviceProfile p;
     p.country = underscore == std::string_view::npos ? "" : std::string(name.substr(underscore + 1));
     if (language.empty() || language == "c" || language == "posix") language = "en";

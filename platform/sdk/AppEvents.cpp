@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <optional>
 
 #include "CallLog.h"
+#include "TimedJobs.h"
 
 namespace sdk {
 
@@ -18,8 +18,8 @@ struct State {
     bool initFails = false;
     double initDelay = 0.0;
     double now = 0.0;
-    // When the running initialisation ends; none when none runs.
-    std::optional<double> initEndsAt;
+    bool initRunning = false;
+    TimedJobs due;
     AppEvents::InitDelegate onInitComplete;
     AppEvents::HideUnityDelegate onHideUnity;
 };
@@ -58,10 +58,18 @@ bool AppEvents::IsInitialized() { return state().initialized; }
 void AppEvents::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
     State& s = state();
     s.calls.record({"init", "", {}});
-    if (s.initEndsAt) return;
+    if (s.initRunning) return;
     s.onInitComplete = std::move(onInitComplete);
     s.onHideUnity = std::move(onHideUnity);
-    s.initEndsAt = s.now + s.initDelay;
+    s.initRunning = true;
+    s.due.post(s.now + s.initDelay, [] {
+        State& t = state();
+        t.initRunning = false;
+        if (!t.initFails) t.initialized = true;
+        // Copied: the callback may start another initialisation.
+        const InitDelegate done = t.onInitComplete;
+        if (done) done();
+    });
 }
 
 void AppEvents::ActivateApp() { state().calls.record({"activateApp", "", {}}); }
@@ -69,13 +77,9 @@ void AppEvents::ActivateApp() { state().calls.record({"activateApp", "", {}}); }
 void AppEvents::advanceTo(double now) {
     State& s = state();
     s.now = now;
-    // The host advances before the frame runs, so even a delay of 0 ends a frame later.
-    if (!s.initEndsAt || now < *s.initEndsAt) return;
-    s.initEndsAt.reset();
-    if (!s.initFails) s.initialized = true;
-    // Copied: the callback may start another initialisation.
-    const InitDelegate done = s.onInitComplete;
-    if (done) done();
+    // The host advances before the frame runs, so even a delay of 0 ends a frame later; an
+    // initialisation started by the callback ends at a later advance too.
+    if (TimedJobs::Job job = s.due.takeDue(now)) job();
 }
 
 bool AppEvents::steer(std::string_view subject, std::string_view setting, std::string_view value, std::string& error) {
@@ -129,7 +133,8 @@ void AppEvents::reset() {
     s.initFails = false;
     s.initDelay = 0.0;
     s.now = 0.0;
-    s.initEndsAt.reset();
+    s.initRunning = false;
+    s.due.clear();
     s.onInitComplete = nullptr;
     s.onHideUnity = nullptr;
 }

@@ -18,7 +18,7 @@ SdkWorker::~SdkWorker() {
 void SdkWorker::post(double dueAt, Job job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.emplace(std::pair{dueAt, posted_++}, std::move(job));
+        jobs_.post(dueAt, std::move(job));
     }
     wake_.notify_all();
 }
@@ -26,14 +26,13 @@ void SdkWorker::post(double dueAt, Job job) {
 // Jobs are ordered by due time, so only the first can be runnable before the others.
 bool SdkWorker::idle() const {
     if (running_ || jobs_.empty()) return !running_;
-    const auto& [due, sequence] = jobs_.begin()->first;
-    return due > now_ || (synchronous_ && sequence >= released_);
+    return jobs_.firstDue() > now_ || (synchronous_ && jobs_.firstSequence() >= released_);
 }
 
 void SdkWorker::advanceTo(double now) {
     std::unique_lock lock(mutex_);
     if (now > now_) now_ = now;
-    released_ = posted_;
+    released_ = jobs_.posted();
     // Most frames have nothing due: waking the thread only for it to sleep again costs
     // the frame a system call and a lock hand-over.
     if (!idle()) wake_.notify_all();
@@ -56,7 +55,7 @@ void SdkWorker::reset() {
     settled_.wait(lock, [this] { return !running_; });
     jobs_.clear();
     now_ = 0.0;
-    released_ = posted_;
+    released_ = jobs_.posted();
     synchronous_ = true;
     failures_.clear();
     failuresLeftOut_ = 0;
@@ -84,9 +83,7 @@ void SdkWorker::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !idle(); });
         if (stopping_) return;
-        auto first = jobs_.begin();
-        Job job = std::move(first->second);
-        jobs_.erase(first);
+        Job job = jobs_.takeFirst();
         running_ = true;
         lock.unlock();
         // An SDK callback that throws ends that callback, not the SDK's thread.

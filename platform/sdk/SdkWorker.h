@@ -3,12 +3,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
+
+#include "TimedJobs.h"
 
 namespace sdk {
 
@@ -48,8 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable settled_;
-    std::map<std::pair<double, std::uint64_t>, Job> jobs_;
-    std::uint64_t posted_ = 0;
+    TimedJobs jobs_;
     std::uint64_t released_ = 0;  // jobs posted before the last advance may run
     double now_ = 0.0;
     bool running_ = false;

@@ -1,10 +1,10 @@
 #include "UnityAdsSandbox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "TestAdScreen.h"
+#include "platform/engine/core/AsciiCase.h"
 
 namespace sdk::unityads {
 
@@ -14,23 +14,15 @@ UnityAdsSandbox& UnityAdsSandbox::instance() {
 }
 
 bool UnityAdsSandbox::isRewarded(std::string_view placementId) {
-    std::string lower(placementId);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("rewarded") != std::string::npos;
+    return engine::AsciiCase::lower(placementId).find("rewarded") != std::string::npos;
 }
 
-void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) {
-    posted_.emplace(std::pair{dueAt, count_++}, std::move(callback));
-}
+void UnityAdsSandbox::post(double dueAt, std::function<void()> callback) { posted_.post(dueAt, std::move(callback)); }
 
 void UnityAdsSandbox::advanceTo(double now) {
     now_ = std::max(now_, now);
     // A callback may post more; those due already run in this advance too.
-    while (!posted_.empty() && posted_.begin()->first.first <= now_) {
-        auto callback = std::move(posted_.begin()->second);
-        posted_.erase(posted_.begin());
-        callback();
-    }
+    while (TimedJobs::Job callback = posted_.takeDue(now_)) callback();
 }
 
 void UnityAdsSandbox::tellListeners(const std::function<void(IUnityAdsListener&)>& call) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "AdSteering.h"
 #include "Advertisement.h"
 #include "CallLog.h"
+#include "TimedJobs.h"
 
 namespace sdk::unityads {
 
@@ -56,8 +56,7 @@ public:
 private:
     std::map<std::string, AdSteering> steering_;
     CallLog calls_;
-    std::map<std::pair<double, std::uint64_t>, std::function<void()>> posted_;
-    std::uint64_t count_ = 0;
+    TimedJobs posted_;
     double now_ = 0.0;
 };
 

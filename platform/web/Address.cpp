@@ -1,6 +1,6 @@
 #include "Address.h"
 
-#include <cctype>
+#include "platform/engine/core/AsciiCase.h"
 
 namespace web {
 
@@ -71,8 +71,7 @@ std::string Address::decoded(std::string_view text) {
 
 bool Address::hasScheme(std::string_view address, std::string_view scheme) {
     if (address.size() < scheme.size() + 3) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+    if (engine::AsciiCase::lower(address.substr(0, scheme.size())) != scheme) return false;
     return address.substr(scheme.size(), 3) == "://";
 }
 

@@ -2,11 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/HookGuard.h"
 #include "platform/engine/data/BuildSettings.h"
 
 namespace web {
@@ -207,13 +209,23 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::takeRunning(void* easy) {
 }
 
 void HttpClient::finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response) {
-    if (!transfer->done || (transfer->owned && !transfer->owner)) return;
-    try {
-        transfer->done(response);
-    } catch (const std::exception& e) {
-        const std::string text = "http: the handler of " + transfer->url + " failed: " + e.what();
-        if (engine_ != nullptr) engine_->reportError(text);
+    if (!transfer->done) return;
+    const Transfer& t = *transfer;
+    if (engine_ == nullptr) {
+        // A client of its own (tools, tests) has no log to tell of a failing handler.
+        try {
+            if (!t.owned || t.owner) t.done(response);
+        } catch (...) {
+        }
+        return;
     }
+    if (t.owned && !t.owner) {
+        engine_->log().warning("http: the answer from " + t.url +
+                               " dropped: the component it was for no longer exists");
+        return;
+    }
+    engine::guardHook(
+        *engine_, [&t] { return "http: the handler of " + t.url; }, [&] { t.done(response); });
 }
 
 }  // namespace web

@@ -9,8 +9,8 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
-#include "tests/ads/TestAdapter.h"
-#include "tests/ads/networks/NuestraFixture.h"
+#include "tests/support/NuestraFixture.h"
+#include "tests/support/TestAdapter.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/sdk/AppEvents.h"
 #include "platform/web/HttpClient.h"
-#include "tests/ads/TestAdapter.h"
 #include "tests/fuzz/FuzzScratch.h"
+#include "tests/support/TestAdapter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "PageArea.h"
+#include "platform/backends/window/ScreenArea.h"
 #include "platform/web/WebViewHost.h"
 
 namespace desktop {
@@ -14,14 +14,14 @@ namespace desktop {
 class DesktopPages : public web::WebViewHost {
 public:
     // Where the views go; asked once a frame.
-    virtual void setPageArea(std::function<PageArea()> area) = 0;
+    virtual void setPageArea(std::function<ScreenArea()> area) = 0;
     // Trusts the certificate in this PEM file (and what it signs) for https pages, as the
     // sample backend's own certificate is trusted by the game's HTTP client.
     virtual bool trustCertificateFile(const std::string& file, std::string& error) = 0;
     // Whether a page shows now.
     virtual bool showsPages() const = 0;
     // A PNG of that part of the screen, pages and the game's window as the user sees them.
-    virtual bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const = 0;
+    virtual bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const = 0;
 };
 
 }  // namespace desktop

@@ -29,7 +29,7 @@ std::unique_ptr<web::WebView> PagesOnDemand::create(web::WebView::Sink sink) {
     return pages_ ? pages_->create(std::move(sink)) : fallback_.create(std::move(sink));
 }
 
-void PagesOnDemand::setPageArea(std::function<PageArea()> area) {
+void PagesOnDemand::setPageArea(std::function<ScreenArea()> area) {
     area_ = std::move(area);
     if (pages_) pages_->setPageArea(area_);
 }
@@ -45,7 +45,7 @@ void PagesOnDemand::pump() {
 
 bool PagesOnDemand::showsPages() const { return pages_ && pages_->showsPages(); }
 
-bool PagesOnDemand::captureScreen(const PageArea& area, const std::string& png, std::string& error) const {
+bool PagesOnDemand::captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const {
     if (pages_) return pages_->captureScreen(area, png, error);
     error = "no page has been opened";
     return false;

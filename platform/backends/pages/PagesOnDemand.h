@@ -23,12 +23,12 @@ public:
     ~PagesOnDemand() override;
 
     std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
-    void setPageArea(std::function<PageArea()> area) override;
+    void setPageArea(std::function<ScreenArea()> area) override;
     // Kept until the pages open; its file is read then.
     bool trustCertificateFile(const std::string& file, std::string& error) override;
     void pump() override;
     bool showsPages() const override;
-    bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const override;
+    bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const override;
 
     bool isOpen() const { return pages_ != nullptr; }
 
@@ -40,7 +40,7 @@ private:
     Opener open_;
     bool tried_ = false;
     std::unique_ptr<DesktopPages> pages_;
-    std::function<PageArea()> area_;
+    std::function<ScreenArea()> area_;
     std::string certificateFile_;
 };
 

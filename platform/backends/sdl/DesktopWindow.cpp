@@ -141,7 +141,7 @@ Letterbox DesktopWindow::playArea() const {
     return Letterbox::fit(w, h, reference.x, reference.y);
 }
 
-DesktopWindow::ScreenArea DesktopWindow::onScreen(const SDL_FRect& pixels) const {
+ScreenArea DesktopWindow::onScreen(const SDL_FRect& pixels) const {
     int x = 0;
     int y = 0;
     int pointsW = 0;
@@ -159,9 +159,9 @@ DesktopWindow::ScreenArea DesktopWindow::onScreen(const SDL_FRect& pixels) const
     return out;
 }
 
-DesktopWindow::ScreenArea DesktopWindow::playAreaOnScreen() const { return onScreen(playArea().area); }
+ScreenArea DesktopWindow::playAreaOnScreen() const { return onScreen(playArea().area); }
 
-DesktopWindow::ScreenArea DesktopWindow::windowOnScreen() const {
+ScreenArea DesktopWindow::windowOnScreen() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

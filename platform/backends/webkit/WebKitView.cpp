@@ -219,7 +219,7 @@ void WebKitView::evaluateJs(const std::string& script) {
     webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void WebKitView::place(const PageArea& area, bool raise) {
+void WebKitView::place(const ScreenArea& area, bool raise) {
     if (area == area_ && !raise) return;
     area_ = area;
     update();

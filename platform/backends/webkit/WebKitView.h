@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backends/pages/PageArea.h"
+#include "platform/backends/window/ScreenArea.h"
 #include "platform/web/WebView.h"
 
 using GtkWidget = struct _GtkWidget;
@@ -30,7 +30,7 @@ public:
 
     // Follows the game's page area; the host calls it once a frame, and with `raise` to put
     // the page on top again.
-    void place(const PageArea& area, bool raise = false);
+    void place(const ScreenArea& area, bool raise = false);
     // Whether its window is on the screen.
     bool shown() const;
     // The host is going away: the page closes, later calls do nothing.
@@ -55,7 +55,7 @@ private:
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;
     web::WebViewMargins margins_;
-    PageArea area_;
+    ScreenArea area_;
     bool visible_ = false;
     bool failed_ = false;
     bool placedOnce_ = false;

@@ -100,7 +100,7 @@ bool WebKitViewHost::allowIfTrusted(GTlsCertificate* certificate, const std::str
 }
 
 void WebKitViewHost::pump() {
-    const PageArea area = area_ ? area_() : PageArea{};
+    const ScreenArea area = area_ ? area_() : ScreenArea{};
     // All together and oldest first, so that the newest page (an interstitial over the
     // banner) stays on top.
     const bool raise = ++frames_ % kRaiseEvery == 0;
@@ -114,7 +114,7 @@ bool WebKitViewHost::showsPages() const {
     return std::any_of(views_.begin(), views_.end(), [](const WebKitView* v) { return v->shown(); });
 }
 
-bool WebKitViewHost::captureScreen(const PageArea& area, const std::string& png, std::string& error) const {
+bool WebKitViewHost::captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const {
     gdk_display_sync(gdk_display_get_default());
     GdkPixbuf* picture =
         gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width, area.height);

@@ -29,11 +29,11 @@ public:
 
     std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
 
-    void setPageArea(std::function<PageArea()> area) override { area_ = std::move(area); }
+    void setPageArea(std::function<ScreenArea()> area) override { area_ = std::move(area); }
     bool trustCertificateFile(const std::string& file, std::string& error) override;
     void pump() override;
     bool showsPages() const override;
-    bool captureScreen(const PageArea& area, const std::string& png, std::string& error) const override;
+    bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const override;
 
     // For the views.
     WebKitWebContext* context() const { return context_; }
@@ -50,7 +50,7 @@ private:
     engine::Log& log_;
     WebKitWebContext* context_ = nullptr;
     GTlsCertificate* trusted_ = nullptr;
-    std::function<PageArea()> area_;
+    std::function<ScreenArea()> area_;
     // Oldest first.
     std::vector<WebKitView*> views_;
     int frames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ScreenArea.h"
 #include "WindowPlacement.h"
 
 namespace desktop {
@@ -30,15 +31,6 @@ public:
     // A PNG of the window as draw() shows it.
     virtual bool screenshot(const std::string& pngPath) = 0;
 
-    // A part of the window on the screen, in screen points, for windows of others kept over it.
-    struct ScreenArea {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-        double pixelsPerPoint = 1.0;
-        bool shown = false;  // the window is neither hidden nor minimised
-    };
     // The play area: where the canvas and the floor are drawn.
     virtual ScreenArea playAreaOnScreen() const = 0;
     virtual ScreenArea windowOnScreen() const = 0;

@@ -1,8 +1,9 @@
 #include "Device.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
+
+#include "platform/engine/core/AsciiCase.h"
 
 namespace engine {
 
@@ -89,8 +90,7 @@ std::optional<SystemLanguage> languageFromName(std::string_view name) {
 
 SystemLanguage languageFromLocale(std::string_view locale) {
     if (locale.size() < 2) return SystemLanguage::Unknown;
-    std::string code{static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0]))),
-                     static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])))};
+    const std::string code = AsciiCase::lower(locale.substr(0, 2));
     for (const auto& [prefix, value] : kLocales)
         if (code == prefix) return value;
     return SystemLanguage::Unknown;

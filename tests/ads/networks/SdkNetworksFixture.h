@@ -12,7 +12,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/sdk/Sandbox.h"
-#include "tests/ads/MediationFixture.h"
+#include "tests/support/MediationFixture.h"
 
 // The AdMob and Unity Ads networks over the sandbox SDKs, first in the adapter list of a
 // configured controller, with a test network "Next" after them. Placement 0 of every kind

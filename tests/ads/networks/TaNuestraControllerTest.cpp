@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "NuestraFixture.h"
 #include "frontend/ParentalGate.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/input/Input.h"
+#include "tests/support/NuestraFixture.h"
 
 namespace {
 

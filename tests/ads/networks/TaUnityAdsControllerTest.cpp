@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,22 @@ TEST_F(UnityAdsTest, TheRewardHookRewardsAndClosesThePlaceholders) {
     EXPECT_EQ(heard, Strings{"reward Unity"});
     EXPECT_TRUE(children[0]->activeSelf());
     EXPECT_FALSE(children[1]->activeSelf() || children[2]->activeSelf());
+}
+
+// The SDK's listener runs outside every frame: a subscriber that throws there is logged and
+// the game, the SDK and the next frames go on.
+TEST_F(UnityAdsTest, ASubscriberThatThrowsOnAListenerReportIsLogged) {
+    steer("unity", "rewardedVideo", "user", "earn");
+    PubliController& c = startNetworks();
+    auto& screen = engine().createObject("Thrower").addComponent<Screen>();
+    c.DarRecompensaIncentivado.add(screen, [](auto*, const auto&) { throw std::runtime_error("boom"); });
+    unity->cargarIncentivado();
+    play(1);
+    c.mostrarIncentivado(1);
+    play(2);
+    EXPECT_EQ(count("aaa UnityPubliListener threw: boom"), 1);
+    EXPECT_EQ(heard, (Strings{"opened Unity", "reward Unity"}));
+    play(1);
 }
 
 }  // namespace

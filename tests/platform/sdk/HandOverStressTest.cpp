@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "SandboxFixture.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/MainThreadPoster.h"
 #include "platform/engine/core/MainThreadQueue.h"
 #include "platform/sdk/AdRequest.h"
 #include "platform/sdk/AdmobSandbox.h"
@@ -22,10 +24,10 @@ public:
     std::thread::id main = std::this_thread::get_id();
 
     void hear(sdk::admob::RewardedAd& ad, int number) {
-        ad.OnAdLoaded.add("h", [queue = engine().sharedMainThread(), self = engine::Ref<Listener>(this), number] {
-            queue->post(self, [self, number] {
-                self->delivered.push_back(number);
-                self->allOnMain = self->allOnMain && std::this_thread::get_id() == self->main;
+        ad.OnAdLoaded.add("h", [poster = engine::MainThreadPoster(*this), number] {
+            poster.post([number](Listener& self) {
+                self.delivered.push_back(number);
+                self.allOnMain = self.allOnMain && std::this_thread::get_id() == self.main;
             });
         });
     }
@@ -77,6 +79,18 @@ TEST_F(HandOverStressTest, EventsForAGoneComponentAreDroppedWithALogLine) {
     for (const auto& line : engine.log().captured())
         logged = logged || line.text.find("handed-over event dropped") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+// An SDK may call back after the game has shut its engine down.
+TEST_F(HandOverStressTest, APosterThatOutlivesTheEngineDropsItsWorkSilently) {
+    std::optional<engine::MainThreadPoster<Listener>> poster;
+    bool ran = false;
+    {
+        engine::Engine engine({});
+        poster.emplace(engine.createObject("Listener").addComponent<Listener>());
+    }
+    poster->post([&ran](Listener&) { ran = true; });
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

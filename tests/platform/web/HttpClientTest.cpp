@@ -154,6 +154,10 @@ TEST_F(HttpClientTest, TheEnginePumpsItsClientAndDropsCallbacksOfDestroyedOwners
     }
     EXPECT_EQ(keptCalls, 1);
     EXPECT_EQ(goneCalls, 0);
+    int dropped = 0;
+    for (const auto& line : e.log().captured())
+        dropped += line.text.find("dropped: the component it was for no longer exists") != std::string::npos;
+    EXPECT_EQ(dropped, 1);
 }
 
 TEST_F(HttpClientTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
@@ -167,7 +171,7 @@ TEST_F(HttpClientTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     e.step(1.0f / 60.0f);
     EXPECT_TRUE(second);
     ASSERT_FALSE(e.log().captured().empty());
-    EXPECT_EQ(e.log().captured().back().text, "http: the handler of http://x.invalid/a failed: boom");
+    EXPECT_EQ(e.log().captured().back().text, "http: the handler of http://x.invalid/a threw: boom");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using desktop::PageArea;
+using desktop::ScreenArea;
 
 class NoView : public web::WebView {
 public:
@@ -27,7 +27,7 @@ public:
         said_.emplace_back("create");
         return std::make_unique<NoView>();
     }
-    void setPageArea(std::function<PageArea()> area) override {
+    void setPageArea(std::function<ScreenArea()> area) override {
         said_.push_back("area " + std::to_string(area().width));
     }
     bool trustCertificateFile(const std::string& file, std::string& error) override {
@@ -37,7 +37,7 @@ public:
     }
     void pump() override { said_.emplace_back("pump"); }
     bool showsPages() const override { return true; }
-    bool captureScreen(const PageArea&, const std::string&, std::string&) const override { return true; }
+    bool captureScreen(const ScreenArea&, const std::string&, std::string&) const override { return true; }
 
 private:
     std::vector<std::string>& said_;
@@ -73,7 +73,7 @@ TEST_F(PagesOnDemandTest, ThePagesOpenWithTheFirstPageAndGetWhatTheyWereGivenBef
     });
     std::string error;
     EXPECT_TRUE(pages.trustCertificateFile("ca.pem", error));
-    pages.setPageArea([] { return PageArea{0, 0, 405, 720, 1.0, true}; });
+    pages.setPageArea([] { return ScreenArea{0, 0, 405, 720, 1.0, true}; });
     pages.pump();
     EXPECT_FALSE(pages.showsPages());
     EXPECT_EQ(opened, 0);

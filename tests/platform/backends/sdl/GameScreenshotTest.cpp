@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "Screenshot.h"
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlay.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/ShapeRenderer.h"
 #include "platform/engine/ui/Image.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempContent.h"
 
 namespace {

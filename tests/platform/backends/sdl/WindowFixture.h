@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "Screenshot.h"
 #include "platform/backends/sdl/DesktopWindow.h"
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/engine/core/Engine.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempContent.h"
 
 // An engine over a scratch content folder and a window on it; skipped where no window

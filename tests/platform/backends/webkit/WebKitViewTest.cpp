@@ -30,7 +30,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/web/WebViewObject.h"
 #include "platform/web/WebViews.h"
-#include "tests/platform/backends/sdl/Screenshot.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempContent.h"
 
 namespace {
@@ -233,10 +233,7 @@ protected:
         std::string error;
         host_ = desktop::WebKitViewHost::open(engine_->log(), error);
         if (!host_) GTEST_SKIP() << error;
-        host_->setPageArea([this] {
-            const auto on = window_->playAreaOnScreen();
-            return desktop::PageArea{on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
-        });
+        host_->setPageArea([this] { return window_->playAreaOnScreen(); });
         web::WebViews::of(*engine_).setHost(host_.get());
         // The game under the page: one magenta panel over the whole canvas.
         auto& canvas = engine_->createObject("Canvas");

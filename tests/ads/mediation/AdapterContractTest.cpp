@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "AdsFixture.h"
 #include "ads/mediation/AdManager.h"
 #include "ads/mediation/PubliController.h"
 #include "ads/mediation/TaControladorRedParent.h"
 #include "platform/engine/data/EntryPoints.h"
+#include "tests/support/AdsFixture.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include "AdsFixture.h"
-#include "TestAdapter.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/web/HttpClient.h"
+#include "tests/support/AdsFixture.h"
+#include "tests/support/TestAdapter.h"
 
 namespace {
 

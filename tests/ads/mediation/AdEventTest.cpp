@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "AdsFixture.h"
 #include "ads/mediation/AdEvent.h"
 #include "ads/mediation/IncentivadoEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
+#include "tests/support/AdsFixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AdsFixture.h"
-#include "TestAdapter.h"
 #include "ads/mediation/PubliController.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/web/HttpClient.h"
+#include "tests/support/AdsFixture.h"
+#include "tests/support/TestAdapter.h"
 
 // A started controller whose adapter list holds test adapters with the given keys; the
 // configuration request gets the answer the test gives (or none when it fails).

@@ -19,7 +19,7 @@
 #include "platform/web/LenientJson.h"
 #include "platform/web/WebTypes.h"
 #include "platform/web/WebViewObject.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/support/AdsFixture.h"
 
 // The in-house network on its object with the three containers, a controller whose events
 // are recorded, and a 1080 x 1920 screen.

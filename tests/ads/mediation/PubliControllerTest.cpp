@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AdsFixture.h"
 #include "ads/mediation/PubliController.h"
 #include "platform/engine/data/EntryPoints.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "progress/PrefKeys.h"
+#include "tests/support/AdsFixture.h"
 
 namespace {
 

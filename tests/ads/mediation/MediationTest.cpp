@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "MediationFixture.h"
 #include "ads/mediation/ControladorIncentivado.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/store/PreferenceStore.h"
 #include "platform/web/LenientJson.h"
 #include "progress/PrefKeys.h"
+#include "tests/support/MediationFixture.h"
 
 namespace {
 
