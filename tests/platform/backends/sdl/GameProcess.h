@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,17 @@ inline std::string readText(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// What a launched game needs here: no sound device. Under the address sanitizer, no leak check
+// at exit either: the desktop's own libraries (D-Bus, opened by SDL) keep allocations until
+// the process ends, which the check would report as the game's exit code. The game's own code
+// is leak-checked in-process.
+inline void prepareLaunches() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
 }
 
 // Two copies in one process would share one display connection.

@@ -20,11 +20,7 @@ using game_process::waitExit;
 class RememberedWindowTest : public ::testing::Test, public TempContent {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // The desktop's own libraries keep allocations to the end (see SingleInstanceTest).
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        game_process::prepareLaunches();
         if (!WindowPlay::available()) GTEST_SKIP() << "no window can be opened here";
         std::ofstream(dir_ / "short.gms") << "start\nframes 2\n";
     }

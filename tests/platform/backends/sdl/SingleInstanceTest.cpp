@@ -24,13 +24,7 @@ using game_process::waitExit;
 class SingleInstanceTest : public ::testing::Test, public TempContent {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Under the address sanitizer: the desktop's own libraries (D-Bus, opened by SDL)
-        // keep allocations until the process ends, which the leak check at exit would
-        // report as the copies' exit code. The game's own code is leak-checked in-process.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        game_process::prepareLaunches();
         if (!WindowPlay::available()) GTEST_SKIP() << "no window can be opened here";
     }
 };
