@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
@@ -16,6 +18,8 @@ class Engine;
 
 namespace web {
 
+class HttpTransport;
+
 struct HttpOptions {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 30'000;
@@ -24,6 +28,8 @@ struct HttpOptions {
     // the system's only.
     std::string caFile;
     long maxRedirects = 5;
+    // The module that carries the requests, found beside the program or in the build.
+    std::string transportModule = "gm_curl.so";
 };
 
 // What a finished request gives its caller. `ok` means an answer arrived, whatever its
@@ -36,9 +42,10 @@ struct HttpResponse {
     std::string error;
 };
 
-// HTTP(S) GET with the body as text over libcurl's multi interface. Nothing blocks: the
-// transfers advance in pump(), once per frame, and each completion is called back there,
-// on the main thread, never inside get(). TLS verification is always on.
+// HTTP(S) GET with the body as text. Nothing blocks: the transfers advance in pump(), once
+// per frame, and each completion is called back there, on the main thread, never inside
+// get(). The transport (libcurl, TLS verification always on) is loaded by the first pump
+// that has a request to send, so the first frame is drawn before any of it is loaded.
 class HttpClient : public engine::Service {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -80,14 +87,19 @@ private:
     std::string routed(const std::string& url) const;
     bool takeCanned(const std::string& url, HttpResponse& out);
     void start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done);
-    // The running transfer of a finished easy handle, read back from the handle itself.
-    std::unique_ptr<Transfer> takeRunning(void* easy);
+    void send(std::unique_ptr<Transfer> transfer);
+    bool openTransport();
+    void sendWaiting();
     void finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response);
 
     HttpOptions options_;
     engine::Engine* engine_ = nullptr;
-    void* multi_ = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::unique_ptr<HttpTransport> transport_;
+    // Why the transport could not be loaded; it is not tried again.
+    std::string transportError_;
+    std::uint64_t nextId_ = 1;
+    std::vector<std::unique_ptr<Transfer>> waiting_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::unique_ptr<Transfer>> ready_;
     std::vector<std::pair<std::string, std::string>> routes_;
     std::vector<Canned> canned_;

@@ -1,0 +1,3 @@
+#include "CurlTransport.h"
+
+extern "C" web::HttpTransport* gm_open_http_transport() { return new desktop::CurlTransport(); }
