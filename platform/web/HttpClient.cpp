@@ -15,6 +15,7 @@ namespace {
 HttpOptions optionsFrom(const engine::BuildSettings& s) {
     HttpOptions o;
     o.caFile = s.text("http.caFile", o.caFile);
+    o.transportModule = s.text("http.transportModule", o.transportModule);
     o.connectTimeoutMs = static_cast<long>(s.number("http.connectTimeoutSeconds", o.connectTimeoutMs / 1000.0) * 1000);
     o.totalTimeoutMs = static_cast<long>(s.number("http.timeoutSeconds", o.totalTimeoutMs / 1000.0) * 1000);
     const long long maxBody = s.integer("http.maxBodyBytes", static_cast<long long>(o.maxBodyBytes));
@@ -137,7 +138,9 @@ void HttpClient::sendWaiting() {
 }
 
 void HttpClient::pump() {
-    sendWaiting();
+    // The first pump is the program's first frame: it is not kept waiting for the transport.
+    if (pumped_) sendWaiting();
+    pumped_ = true;
     HttpTransport::Finished finished;
     if (transport_ && !transfers_.empty()) transport_->advance(finished);
     // Gathered first and called back after, so that a callback may start a new request.

@@ -45,13 +45,15 @@ struct HttpResponse {
 // HTTP(S) GET with the body as text. Nothing blocks: the transfers advance in pump(), once
 // per frame, and each completion is called back there, on the main thread, never inside
 // get(). The transport (libcurl, TLS verification always on) is loaded by the first pump
-// that has a request to send, so the first frame is drawn before any of it is loaded.
+// after the first that has a request to send: a request made before the first frame leaves
+// in the second, and the first frame is drawn before any of libcurl is loaded.
 class HttpClient : public engine::Service {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     // Options from the build settings "http.caFile", "http.connectTimeoutSeconds",
-    // "http.timeoutSeconds" and "http.maxBodyBytes"; callback failures go to its log.
+    // "http.timeoutSeconds", "http.maxBodyBytes" and "http.transportModule"; callback
+    // failures and a transport that cannot be loaded go to its log.
     explicit HttpClient(engine::Engine& engine);
     explicit HttpClient(HttpOptions options);
     ~HttpClient() override;
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<HttpTransport> transport_;
     // Why the transport could not be loaded; it is not tried again.
     std::string transportError_;
+    bool pumped_ = false;
     std::uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Transfer>> waiting_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
