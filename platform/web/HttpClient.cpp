@@ -57,6 +57,12 @@ void HttpClient::get(const std::string& url, engine::Component& owner, Callback 
 
 void HttpClient::get(const std::string& url, Callback done) { start(url, nullptr, false, std::move(done)); }
 
+void HttpClient::get(UrlBuilder url, engine::Component& owner, Callback done) {
+    unbuilt_.push_back({std::move(url), engine::Ref<engine::Component>(&owner), std::move(done)});
+    // A canned answer is the driver's, in its own frame; a loaded transport sends at once.
+    if (transport_ || !transportError_.empty() || cannedFor(unbuilt_.back().url.base())) buildUnbuilt();
+}
+
 void HttpClient::route(std::string prefix, std::string replacement) {
     routes_.emplace_back(std::move(prefix), std::move(replacement));
 }
@@ -65,7 +71,9 @@ void HttpClient::answerNext(std::string path, HttpResponse canned) {
     canned_.push_back({std::move(path), std::move(canned)});
 }
 
-std::size_t HttpClient::inFlight() const { return waiting_.size() + transfers_.size() + ready_.size(); }
+std::size_t HttpClient::inFlight() const {
+    return unbuilt_.size() + waiting_.size() + transfers_.size() + ready_.size();
+}
 
 std::string HttpClient::routed(const std::string& url) const {
     for (auto it = routes_.rbegin(); it != routes_.rend(); ++it)
@@ -82,6 +90,31 @@ bool HttpClient::takeCanned(const std::string& url, HttpResponse& out) {
         return true;
     }
     return false;
+}
+
+bool HttpClient::cannedFor(const std::string& url) const {
+    const std::string_view path = pathOf(routed(url));
+    for (const Canned& c : canned_)
+        if (path.ends_with(c.path)) return true;
+    return false;
+}
+
+void HttpClient::buildUnbuilt() {
+    std::vector<Unbuilt> unbuilt = std::move(unbuilt_);
+    unbuilt_.clear();
+    for (Unbuilt& u : unbuilt) {
+        if (const std::optional<std::string> address = u.url.address()) {
+            start(*address, std::move(u.owner), true, std::move(u.done));
+            continue;
+        }
+        auto t = std::make_unique<Transfer>();
+        t->url = u.url.base();
+        t->owner = std::move(u.owner);
+        t->owned = true;
+        t->done = std::move(u.done);
+        t->canned.error = u.url.error();
+        ready_.push_back(std::move(t));
+    }
 }
 
 void HttpClient::start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done) {
@@ -123,6 +156,7 @@ bool HttpClient::openTransport() {
 }
 
 void HttpClient::sendWaiting() {
+    buildUnbuilt();
     if (waiting_.empty()) return;
     std::vector<std::unique_ptr<Transfer>> waiting = std::move(waiting_);
     waiting_.clear();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "UrlBuilder.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Service.h"
 
@@ -66,6 +67,9 @@ public:
     // `done` is dropped, not called, when `owner` no longer exists by then.
     void get(const std::string& url, engine::Component& owner, Callback done);
     void get(const std::string& url, Callback done);
+    // An address built when it is sent, so that a request made before the first frame loads
+    // nothing of the transport there; one that cannot be built completes with the reason.
+    void get(UrlBuilder url, engine::Component& owner, Callback done);
 
     void pump() override;
     std::size_t inFlight() const;
@@ -81,6 +85,11 @@ public:
 
 private:
     struct Transfer;
+    struct Unbuilt {
+        UrlBuilder url;
+        engine::Ref<engine::Component> owner;
+        Callback done;
+    };
     struct Canned {
         std::string path;
         HttpResponse response;
@@ -91,6 +100,8 @@ private:
     void start(const std::string& url, engine::Ref<engine::Component> owner, bool owned, Callback done);
     void send(std::unique_ptr<Transfer> transfer);
     bool openTransport();
+    bool cannedFor(const std::string& url) const;
+    void buildUnbuilt();
     void sendWaiting();
     void finish(std::unique_ptr<Transfer> transfer, const HttpResponse& response);
 
@@ -101,6 +112,7 @@ private:
     std::string transportError_;
     bool pumped_ = false;
     std::uint64_t nextId_ = 1;
+    std::vector<Unbuilt> unbuilt_;
     std::vector<std::unique_ptr<Transfer>> waiting_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::unique_ptr<Transfer>> ready_;

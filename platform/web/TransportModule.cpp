@@ -39,4 +39,25 @@ std::unique_ptr<HttpTransport> TransportModule::open(const std::string& moduleFi
     return transport;
 }
 
+const AddressBuilder* TransportModule::addresses(std::string& error) {
+    struct Opened {
+        std::unique_ptr<AddressBuilder> builder;
+        std::string error;
+    };
+    static const Opened opened = [] {
+        Opened o;
+        void* module = load(HttpOptions{}.transportModule, o.error);
+        if (module == nullptr) return o;
+        using Entry = AddressBuilder* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(module, "gm_open_address_builder"));
+        if (entry == nullptr)
+            o.error = "the module " + HttpOptions{}.transportModule + " has no gm_open_address_builder";
+        else
+            o.builder.reset(entry());
+        return o;
+    }();
+    if (!opened.builder) error = opened.error;
+    return opened.builder.get();
+}
+
 }  // namespace web

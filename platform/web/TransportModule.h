@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "AddressBuilder.h"
 #include "HttpTransport.h"
 
 namespace web {
@@ -13,6 +14,9 @@ namespace web {
 class TransportModule {
 public:
     static std::unique_ptr<HttpTransport> open(const std::string& moduleFile, std::string& error);
+    // The default module's address builder, opened on first use and kept for the program;
+    // nullptr, with the reason, when the module cannot give one (the reason is kept too).
+    static const AddressBuilder* addresses(std::string& error);
 };
 
 }  // namespace web

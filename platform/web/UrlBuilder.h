@@ -3,37 +3,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace web {
 
 // An http or https address with query parameters appended one at a time: each name and value
-// is encoded on its own, so a value holding "&", "=", "#" or a blank stays one value. The
-// base may hold a query and a fragment already; blanks and bytes beyond ASCII are encoded,
-// what is already encoded stays, and a base holding control characters is refused.
-// Written without libcurl so that building the first address loads none of it.
+// is encoded on its own by libcurl's URL API, so a value holding "&", "=", "#" or a blank
+// stays one value. The base may hold a query and a fragment already. The parameters are kept
+// until the address is asked for, and libcurl (in the HTTP transport's module) is loaded then,
+// not before.
 class UrlBuilder {
 public:
-    explicit UrlBuilder(const std::string& base);
+    explicit UrlBuilder(std::string base) : base_(std::move(base)) {}
 
     // `name` is ours and holds no "="; `value` may hold anything.
     UrlBuilder& add(std::string_view name, std::string_view value);
 
-    // The whole address; none when the base is no http(s) address, and then error() says why.
-    std::optional<std::string> address() const;
+    // The whole address; none when the base is no http(s) address, a parameter is refused or
+    // the transport's module cannot be loaded, and then error() says why.
+    std::optional<std::string> address() const { return build(false); }
     // The query alone, without its "?".
-    std::optional<std::string> query() const;
+    std::optional<std::string> query() const { return build(true); }
     const std::string& error() const { return error_; }
+    const std::string& base() const { return base_; }
 
 private:
-    bool parse(std::string_view base);
-    void fail(std::string why);
+    std::optional<std::string> build(bool queryOnly) const;
 
-    std::string scheme_;
-    std::string authority_;
-    std::string path_;
-    std::string query_;
-    std::optional<std::string> fragment_;
-    std::string error_;
+    std::string base_;
+    std::vector<std::pair<std::string, std::string>> parameters_;
+    mutable std::string error_;
 };
 
 }  // namespace web

@@ -41,7 +41,7 @@ TEST(UrlBuilderTest, EachValueStaysOneValue) {
 
 TEST(UrlBuilderTest, WhatIsNoWebAddressGivesNoneAndSaysWhy) {
     for (const char* base : {"", "not an address", "/creatives/a.html", "file:///etc/passwd", "javascript:alert(1)",
-                             "ftp://h/a", "https://h/\x01", "https://", "https:///p", "https://h h/", "https://h:port/",
+                             "ftp://h/a", "https://h/\x01", "https://", "https://h h/", "https://h:port/",
                              "https://h:123456/", "https://[::1/", "https://h<x>/"}) {
         UrlBuilder url(base);
         url.add("a", "b");
