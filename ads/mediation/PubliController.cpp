@@ -212,9 +212,8 @@ void PubliController::leerDatosApp() {
     const engine::BuildSettings& s = engine().settings();
     web::UrlBuilder url(s.text("mediation.host") + "get_app_cliente");
     url.add("id", std::to_string(idApp)).add("version", versionApp).add("user", s.text("mediation.user", "admin"));
-    const std::optional<std::string> address = url.address();
-    if (!address) return aplicarDatosApp(web::HttpResponse{false, 0, "", url.error()});
-    web::HttpClient::of(engine()).get(*address, *this, [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
+    web::HttpClient::of(engine()).get(std::move(url), *this,
+                                      [this](const web::HttpResponse& r) { aplicarDatosApp(r); });
 }
 
 void PubliController::aplicarDatosApp(const web::HttpResponse& answer) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -172,6 +174,78 @@ TEST_F(HttpClientTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(second);
     ASSERT_FALSE(e.log().captured().empty());
     EXPECT_EQ(e.log().captured().back().text, "http: the handler of http://x.invalid/a threw: boom");
+}
+
+// Whether this process has libcurl mapped.
+bool curlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+// A request made before the first frame, as the ad library's configuration request is: the
+// first frame runs without libcurl, the request still leaves in the next.
+TEST_F(HttpClientTest, TheTransportIsLoadedAfterTheFirstFrameByTheFirstRequest) {
+    if (curlLoaded()) GTEST_SKIP() << "an earlier test of this process loaded libcurl";
+    engine::Engine e(engine::Engine::Options{});
+    HttpClient& client = HttpClient::of(e);
+    e.step(1.0f / 60.0f);
+    EXPECT_FALSE(curlLoaded()) << "a client without requests loads nothing";
+    std::optional<HttpResponse> got;
+    client.get(server.url("/hello"), [&](const HttpResponse& r) { got = r; });
+    engine::Engine fresh(engine::Engine::Options{});
+    std::optional<HttpResponse> early;
+    HttpClient::of(fresh).get(server.url("/hello"), [&](const HttpResponse& r) { early = r; });
+    fresh.step(1.0f / 60.0f);
+    EXPECT_FALSE(curlLoaded()) << "the first frame loaded libcurl";
+    for (int i = 0; i < 5000 && (!got || !early); ++i) {
+        e.step(1.0f / 60.0f);
+        fresh.step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(curlLoaded());
+    ASSERT_TRUE(got && early);
+    EXPECT_EQ(got->body, "hi");
+    EXPECT_EQ(early->body, "hi");
+}
+
+// Without its transport every request fails with the reason, logged once, and nothing waits.
+TEST_F(HttpClientTest, RequestsWithoutATransportFailWithTheReason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path broken = fs::read_symlink("/proc/self/exe", ec).parent_path() / "gm_broken_transport.so";
+    std::ofstream(broken) << "not a shared object";
+    struct Case {
+        std::string module;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"gm_missing.so", "the module gm_missing.so is not installed"},
+                          Case{broken.filename().string(), "gm_broken_transport.so"}}) {
+        engine::Engine e(engine::Engine::Options{});
+        std::string error;
+        ASSERT_TRUE(e.settings().loadText(R"({"http.transportModule": ")" + c.module + R"("})", "test", error));
+        HttpClient& client = HttpClient::of(e);
+        std::vector<HttpResponse> got;
+        for (int i = 0; i < 2; ++i) client.get(server.url("/hello"), [&](const HttpResponse& r) { got.push_back(r); });
+        e.step(1.0f / 60.0f);
+        e.step(1.0f / 60.0f);
+        client.get(server.url("/hello"), [&](const HttpResponse& r) { got.push_back(r); });
+        e.step(1.0f / 60.0f);
+        e.step(1.0f / 60.0f);
+        ASSERT_EQ(got.size(), 3u) << c.module;
+        for (const HttpResponse& r : got) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(client.inFlight(), 0u);
+        int lines = 0;
+        for (const auto& line : e.log().captured())
+            lines += line.text.starts_with("http: requests cannot be sent, no HTTP transport: ") ? 1 : 0;
+        EXPECT_EQ(lines, 1) << c.module;
+    }
+    fs::remove(broken, ec);
 }
 
 }  // namespace

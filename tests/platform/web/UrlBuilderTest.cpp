@@ -28,6 +28,9 @@ TEST(UrlBuilderTest, EachValueStaysOneValue) {
         // A query of the base is kept and the new parameters follow it.
         {"http://h/a page.html?x=1", {{"y", "2"}}, "http://h/a%20page.html?x=1&y=2"},
         {"https://h/a.html#top", {{"y", "2"}}, "https://h/a.html?y=2#top"},
+        {"HTTPS://127.0.0.1:8443", {{"y", "2"}}, "https://127.0.0.1:8443/?y=2"},
+        {"https://[::1]:8443/p%20q?x=%41#f", {}, "https://[::1]:8443/p%20q?x=%41#f"},
+        {"https://h/p?q=a b#frag", {{"y", "2"}}, "https://h/p?q=a+b&y=2#frag"},
     };
     for (const Case& c : cases) {
         UrlBuilder url(c.base);
@@ -38,7 +41,8 @@ TEST(UrlBuilderTest, EachValueStaysOneValue) {
 
 TEST(UrlBuilderTest, WhatIsNoWebAddressGivesNoneAndSaysWhy) {
     for (const char* base : {"", "not an address", "/creatives/a.html", "file:///etc/passwd", "javascript:alert(1)",
-                             "ftp://h/a", "https://h/\x01"}) {
+                             "ftp://h/a", "https://h/\x01", "https://", "https://h h/", "https://h:port/",
+                             "https://h:123456/", "https://[::1/", "https://h<x>/"}) {
         UrlBuilder url(base);
         url.add("a", "b");
         EXPECT_FALSE(url.address()) << base;
