@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <SDL_rect.h>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

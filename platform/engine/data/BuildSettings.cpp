@@ -33,10 +33,23 @@ struct BuildSettings::Values {
 
 BuildSettings::BuildSettings() : values_(std::make_unique<Values>()) {}
 BuildSettings::~BuildSettings() = default;
-BuildSettings::BuildSettings(const BuildSettings& other) : values_(std::make_unique<Values>(*other.values_)) {}
+BuildSettings::BuildSettings(const BuildSettings& other)
+    : values_(std::make_unique<Values>(other.values_ ? *other.values_ : Values{})) {}
 BuildSettings& BuildSettings::operator=(const BuildSettings& other) {
-    if (this != &other) *values_ = *other.values_;
+    if (this != &other) values_ = std::make_unique<Values>(other.values_ ? *other.values_ : Values{});
     return *this;
+}
+BuildSettings::BuildSettings(BuildSettings&& other) noexcept = default;
+BuildSettings& BuildSettings::operator=(BuildSettings&& other) noexcept = default;
+
+const BuildSettings::Values& BuildSettings::values() const {
+    static const Values none;
+    return values_ ? *values_ : none;
+}
+
+BuildSettings::Values& BuildSettings::values() {
+    if (!values_) values_ = std::make_unique<Values>();
+    return *values_;
 }
 
 bool BuildSettings::load(const std::filesystem::path& file, std::string& error) {
@@ -56,21 +69,21 @@ bool BuildSettings::loadText(std::string_view text, const std::string& origin, s
         error = origin + ": the settings are not a JSON object";
         return false;
     }
-    std::map<std::string, nlohmann::json, std::less<>> values;
+    std::map<std::string, nlohmann::json, std::less<>> read;
     for (const auto& [key, value] : doc.items()) {
         if (!scalar(value)) {
             error = origin + ": setting \"" + key + "\" must be a text, a number or true/false";
             return false;
         }
-        values.emplace(key, value);
+        read.emplace(key, value);
     }
-    values_->byKey = std::move(values);
+    values().byKey = std::move(read);
     return true;
 }
 
 bool BuildSettings::override(std::string_view key, std::string_view value, std::string& error) {
-    const auto it = values_->byKey.find(key);
-    if (it == values_->byKey.end()) {
+    const auto it = values().byKey.find(key);
+    if (it == values().byKey.end()) {
         error = "unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")";
         return false;
     }
@@ -94,27 +107,27 @@ bool BuildSettings::override(std::string_view key, std::string_view value, std::
 
 std::vector<std::string> BuildSettings::keys() const {
     std::vector<std::string> out;
-    for (const auto& [key, value] : values_->byKey) out.push_back(key);
+    for (const auto& [key, value] : values().byKey) out.push_back(key);
     return out;
 }
 
 std::string BuildSettings::text(std::string_view key, std::string_view defaultValue) const {
-    const nlohmann::json* v = values_->find(key);
+    const nlohmann::json* v = values().find(key);
     return v != nullptr && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
 long long BuildSettings::integer(std::string_view key, long long defaultValue) const {
-    const nlohmann::json* v = values_->find(key);
+    const nlohmann::json* v = values().find(key);
     return v != nullptr && v->is_number_integer() ? v->get<long long>() : defaultValue;
 }
 
 double BuildSettings::number(std::string_view key, double defaultValue) const {
-    const nlohmann::json* v = values_->find(key);
+    const nlohmann::json* v = values().find(key);
     return v != nullptr && v->is_number() ? v->get<double>() : defaultValue;
 }
 
 bool BuildSettings::flag(std::string_view key, bool defaultValue) const {
-    const nlohmann::json* v = values_->find(key);
+    const nlohmann::json* v = values().find(key);
     return v != nullptr && v->is_boolean() ? v->get<bool>() : defaultValue;
 }
 

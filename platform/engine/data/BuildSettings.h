@@ -20,6 +20,9 @@ public:
     ~BuildSettings();
     BuildSettings(const BuildSettings& other);
     BuildSettings& operator=(const BuildSettings& other);
+    // A moved-from settings object holds no values.
+    BuildSettings(BuildSettings&& other) noexcept;
+    BuildSettings& operator=(BuildSettings&& other) noexcept;
 
     // Replaces the contents with the file's. On failure (missing, not JSON, not flat)
     // returns false with the reason in `error` and keeps the old contents.
@@ -39,6 +42,9 @@ public:
 private:
     // The values keep their JSON kinds; held apart so that the settings' users need no JSON.
     struct Values;
+    const Values& values() const;
+    Values& values();
+
     std::unique_ptr<Values> values_;
 };
 

@@ -19,10 +19,10 @@ TEST_F(EngineFixture, AHandedOverEventThatThrowsAnythingLeavesTheRestOfItsBatchT
     auto& receiver = engine().createObject("R").addComponent<Receiver>();
     std::vector<std::string> ran;
     auto& queue = engine().mainThread();
-    queue.post(&receiver, [&] { ran.push_back("first"); });
+    queue.post(&receiver, [&] { ran.emplace_back("first"); });
     queue.post(&receiver, [] { throw std::runtime_error("bad answer"); });
     queue.post(&receiver, [] { throw 42; });
-    queue.post(&receiver, [&] { ran.push_back("last"); });
+    queue.post(&receiver, [&] { ran.emplace_back("last"); });
     frames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "last"}));
     EXPECT_TRUE(logged("a handed-over event threw: bad answer"));
