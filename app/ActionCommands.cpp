@@ -127,14 +127,13 @@ void ActionCommands::call(const Args& a) {
         type != nullptr && dot != std::string::npos ? type->entryPoint(a[1].substr(dot + 1)) : nullptr;
     if (entry != nullptr && !entry->takesArgument && a.size() > 2)
         throw ScriptError::unrunnable(a[1] + " takes no argument");
-    std::string error;
-    if (!engine::callEntryPoint(object, a[1], a.size() > 2 ? &a[2] : nullptr, error))
-        throw ScriptError::unrunnable(error);
+    const auto called = engine::callEntryPoint(object, a[1], a.size() > 2 ? &a[2] : nullptr);
+    if (!called) throw ScriptError::unrunnable(called.error());
 }
 
 void ActionCommands::set(const Args& a) {
-    std::string error;
-    if (!engine::setField(context_.object(a[0]), a[1], a[2], error)) throw ScriptError::unrunnable(error);
+    const auto set = engine::setField(context_.object(a[0]), a[1], a[2]);
+    if (!set) throw ScriptError::unrunnable(set.error());
 }
 
 // On the floor plane: x and z change, the height stays. A body is teleported with it.

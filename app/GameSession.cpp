@@ -75,7 +75,7 @@ bool GameSession::start(std::string& error) { return load(kStartScene, error); }
 bool GameSession::load(const std::string& scene, std::string& error) {
     auto loaded = engine_->loadSceneNow(scene);
     if (loaded) return true;
-    error = std::move(loaded.error);
+    error = loaded.error();
     return false;
 }
 

@@ -101,9 +101,11 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
         return refuse(err, "no window can be opened here: " + why + "; run a script with --headless --script FILE");
 
     engine::BuildSettings settings;
-    if (!settings.load(options->contentDir / engine::BuildSettings::kFileName, error)) return refuse(err, error);
+    if (const auto loaded = settings.load(options->contentDir / engine::BuildSettings::kFileName); !loaded)
+        return refuse(err, loaded.error());
     for (const auto& [key, value] : options->settings)
-        if (!settings.override(key, value, error)) return refuse(err, "--set " + key + ": " + error);
+        if (const auto set = settings.override(key, value); !set)
+            return refuse(err, "--set " + key + ": " + set.error());
 
     GameSession::Config config;
     config.contentDir = options->contentDir;

@@ -40,8 +40,12 @@ engine::GameObject* ObjectPath::base(std::string_view path, std::string& error) 
 // A reference field prints as the path of the object it points at, "null" when unset.
 engine::GameObject* ObjectPath::follow(engine::GameObject& from, std::string_view typeAndField,
                                        std::string& error) const {
-    std::string target;
-    if (!engine::getField(from, typeAndField, target, error)) return nullptr;
+    const auto field = engine::getField(from, typeAndField);
+    if (!field) {
+        error = field.error();
+        return nullptr;
+    }
+    const std::string& target = *field;
     const std::string where = std::string(typeAndField) + " of \"" + from.path() + "\"";
     if (target == "null") {
         error = where + " refers to no object";

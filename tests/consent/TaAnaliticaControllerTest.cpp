@@ -54,8 +54,7 @@ TEST_F(TaAnaliticaControllerTest, ClassFieldsBeforeStartUp) {
 }
 
 TEST_F(TaAnaliticaControllerTest, FirstActivationGathersTheIdentity) {
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"app.number": 42, "app.version": "2.1"})", "test", error)) << error;
+    ASSERT_EQ(engine().settings().loadText(R"({"app.number": 42, "app.version": "2.1"})", "test").error(), "");
     android::DeviceProfile& p = android::JavaBridge::profile();
     p.country = "ES";
     p.language = "es";

@@ -34,13 +34,15 @@ protected:
     }
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/",
+        ASSERT_EQ(engine()
+                      .settings()
+                      .loadText(R"({"mediation.host": "http://mediation.test/",
             "pages.host": "http://pages.test/", "admob.bannerId": "banner-unit",
             "admob.interstitialId": "inter-unit", "admob.rewardedId": "rewarded-unit",
             "unityads.gameId": "1234567", "unityads.testMode": true})",
-                                                 "test", error))
-            << error;
+                                "test")
+                      .error(),
+                  "");
     }
 
     static void resetSdks() {

@@ -49,13 +49,14 @@ TEST(AdSteeringTest, AnUnansweredAdIsClosedOrWatchedWithoutAWindow) {
 
 TEST(AdSteeringTest, SettingsFileReportsBadKeysAndAppliesTheRest) {
     engine::BuildSettings settings;
-    std::string error;
-    ASSERT_TRUE(settings.loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
+    ASSERT_EQ(settings
+                  .loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
                                      "sandbox.unity.video": "user sing", "sandbox.unity.rewardedVideo": "delay 1",
                                      "sandbox.appevents.init": "fail; delay 0.5", "sandbox.appevents.screen": "cover",
                                      "mediation.host": "http://127.0.0.1/"})",
-                                  "test", error))
-        << error;
+                            "test")
+                  .error(),
+              "");
     const auto problems = sdk::Sandbox::configure(settings);
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("sandbox.admob.popup"), std::string::npos) << problems[0];

@@ -115,8 +115,7 @@ class Owner : public engine::Behaviour {};
 
 TEST_F(HttpClientTest, TheEnginePumpsItsClientAndDropsCallbacksOfDestroyedOwners) {
     engine::Engine e(engine::Engine::Options{});
-    std::string error;
-    ASSERT_TRUE(e.settings().loadText(R"({"http.timeoutSeconds": 0.3})", "test", error)) << error;
+    ASSERT_EQ(e.settings().loadText(R"({"http.timeoutSeconds": 0.3})", "test").error(), "");
     HttpClient& client = HttpClient::of(e);
     EXPECT_EQ(&client, &HttpClient::of(e));
     EXPECT_EQ(client.options().totalTimeoutMs, 300);
