@@ -23,8 +23,7 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 void ActionCommands::addTo(CommandTable& t) {
     auto& c = context_;
     t.add("start", "", [&c](const Args&) {
-        std::string error;
-        if (!c.session().start(error)) throw ScriptError::unrunnable(error);
+        if (const auto started = c.session().start(); !started) throw ScriptError::unrunnable(started.error());
     });
     t.add("screenshot", "FILE", [&c](const Args& a) {
         if (!c.session().screenshot)
@@ -33,8 +32,7 @@ void ActionCommands::addTo(CommandTable& t) {
             throw ScriptError::unrunnable("could not write the screenshot " + a.at(0));
     });
     t.add("load", "SCENE", [&c](const Args& a) {
-        std::string error;
-        if (!c.session().load(a[0], error)) throw ScriptError::unrunnable(error);
+        if (const auto loaded = c.session().load(a[0]); !loaded) throw ScriptError::unrunnable(loaded.error());
     });
     t.add("frames", "N", [this](const Args& a) { frames(a); });
     t.add("seconds", "S", [this](const Args& a) { seconds(a); });

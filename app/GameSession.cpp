@@ -70,14 +70,9 @@ GameSession::~GameSession() {
     sdk::Sandbox::reset();
 }
 
-bool GameSession::start(std::string& error) { return load(kStartScene, error); }
+engine::Result<void> GameSession::start() { return load(kStartScene); }
 
-bool GameSession::load(const std::string& scene, std::string& error) {
-    auto loaded = engine_->loadSceneNow(scene);
-    if (loaded) return true;
-    error = loaded.error();
-    return false;
-}
+engine::Result<void> GameSession::load(const std::string& scene) { return engine_->loadSceneNow(scene); }
 
 void GameSession::step(float seconds) {
     engine_->clock().advance(seconds);

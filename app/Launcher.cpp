@@ -39,21 +39,20 @@ std::filesystem::path userPrefsFile() {
 }
 
 // Two copies on one store would each save over the other's progress.
-bool lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::string& error, std::ostream& err) {
+engine::Result<void> lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::ostream& err) {
     std::string problem;
     switch (lock.acquire(file, problem)) {
         case engine::FileLock::Result::Held:
-            return true;
+            return {};
         case engine::FileLock::Result::Busy:
-            error = "another copy of the game is already running with " + file.string() +
-                    "; close it first (or give this one its own --prefs FILE)";
-            return false;
+            return engine::fail("another copy of the game is already running with " + file.string() +
+                                "; close it first (or give this one its own --prefs FILE)");
         case engine::FileLock::Result::Failed:
             // Not a second copy: the store reports its own trouble with the file.
             err << "ghostmaze: warning: " << problem << "; two copies could not be told apart\n";
-            return true;
+            return {};
     }
-    return true;
+    return {};
 }
 
 int play(GameSession& session, const CommandLine& options, const std::filesystem::path& prefsFile, std::ostream& out,
@@ -83,9 +82,8 @@ std::filesystem::path Launcher::executablePath(const char* argv0) {
 
 int Launcher::run(const std::vector<std::string>& args, const std::filesystem::path& executable, std::ostream& out,
                   std::ostream& err) {
-    std::string error;
-    const auto options = CommandLine::parse(args, executable, error);
-    if (!options) return refuse(err, error + "\n" + CommandLine::usage());
+    const auto options = CommandLine::parse(args, executable);
+    if (!options) return refuse(err, options.error() + "\n" + CommandLine::usage());
     if (options->help) {
         out << CommandLine::usage();
         return 0;
@@ -117,7 +115,8 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     config.logEcho = &err;
     // Taken before anything touches the file, --fresh-prefs included.
     engine::FileLock lock;
-    if (!config.prefsFile.empty() && !lockPrefs(lock, config.prefsFile, error, err)) return refuse(err, error);
+    if (!config.prefsFile.empty())
+        if (const auto locked = lockPrefs(lock, config.prefsFile, err); !locked) return refuse(err, locked.error());
     StopSignal::install();
     if (!options->headless) {
         const char* locale = std::getenv("LANG");

@@ -96,9 +96,8 @@ int WindowPlay::play() {
     useDesktopLanguage([](const char* name) { return std::getenv(name); });
     // Without a script nothing reads the log back: the lines only go to the terminal.
     session_.engine().log().setCapturing(false);
-    std::string error;
-    if (!session_.start(error)) {
-        std::cerr << "ghostmaze: " << error << '\n';
+    if (const auto started = session_.start(); !started) {
+        std::cerr << "ghostmaze: " << started.error() << '\n';
         return 2;
     }
     // A stop signal ends the game as closing the window does.
