@@ -25,23 +25,33 @@ public:
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    // Asking a failed result for its value is a programmer's mistake.
-    T& value() {
-        if (!ok()) throw std::logic_error("the value of a failed result: " + error_);
+    // Asking a failed result for its value is a programmer's mistake. A temporary result
+    // gives its value away, so that `for (auto& x : f().value())` holds no dangling reference.
+    T& value() & {
+        check();
         return *value_;
     }
-    const T& value() const {
-        if (!ok()) throw std::logic_error("the value of a failed result: " + error_);
+    const T& value() const& {
+        check();
         return *value_;
     }
-    T& operator*() { return value(); }
-    const T& operator*() const { return value(); }
+    T value() && {
+        check();
+        return std::move(*value_);
+    }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T operator*() && { return std::move(*this).value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
     // Empty on success.
     const std::string& error() const { return error_; }
 
 private:
+    void check() const {
+        if (!ok()) throw std::logic_error("the value of a failed result: " + error_);
+    }
+
     std::optional<T> value_;
     std::string error_;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Log.h"
 
@@ -18,6 +20,8 @@ engine::Result<void> check(bool good) {
     if (!good) return engine::fail("not good");
     return {};
 }
+
+engine::Result<std::vector<std::string>> names() { return std::vector<std::string>{"a", "b"}; }
 
 int halfOrZero(engine::Log& log, int n) {
     const auto r = half(n);
@@ -47,11 +51,18 @@ TEST(ResultTest, HoldsTheValueOrTheReason) {
     EXPECT_EQ(check(false).error(), "not good");
 }
 
-TEST(ResultTest, CarriesValuesThatOnlyMove) {
+TEST(ResultTest, CarriesValuesThatOnlyMoveAndGivesATemporarysValueAway) {
     engine::Result<std::unique_ptr<int>> r = std::make_unique<int>(7);
     ASSERT_TRUE(r);
     std::unique_ptr<int> taken = std::move(*r);
     EXPECT_EQ(*taken, 7);
+
+    // The loop's range outlives the temporary result only if the value was moved out of it.
+    std::string joined;
+    for (const std::string& n : names().value()) joined += n;
+    EXPECT_EQ(joined, "ab");
+
+    EXPECT_THROW((void)half(3).value(), std::logic_error);
 }
 
 TEST(ResultTest, FailIfLogsOnceAndReturnsOnlyWhenTheConditionHolds) {
