@@ -346,11 +346,9 @@ web::WebViewObject& TaNuestraController::abrirPagina(const Pagina& pagina, const
 
 void TaNuestraController::cargarDireccion(web::WebViewObject& view, const std::string& direccion) {
     if (direccion.rfind("http", 0) == 0) return view.loadUrl(web::Address::encoded(direccion));
-    std::string error;
-    if (auto archivo = paginas().prepare(direccion, error))
-        view.loadUrl(*archivo);
-    else
-        engine().log().error("aaa TaNuestraController: " + error);
+    const auto archivo = paginas().prepare(direccion);
+    ENGINE_FAIL_IF(!archivo, engine().log(), "aaa TaNuestraController: " + archivo.error());
+    view.loadUrl(*archivo);
 }
 
 std::string TaNuestraController::paginaDelServidor(const std::string& ruta) const {
