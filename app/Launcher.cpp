@@ -89,14 +89,16 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
         return 0;
     }
     // Only a window loads the window module: a headless run never asks.
-    std::string why;
     if (options->hasWindowProbe) {
-        if (WindowPlay::available(why)) return 0;
-        err << "ghostmaze: no window can be opened here: " << why << '\n';
+        const auto window = WindowPlay::available();
+        if (window) return 0;
+        err << "ghostmaze: no window can be opened here: " << window.error() << '\n';
         return 1;
     }
-    if (!options->headless && !WindowPlay::available(why))
-        return refuse(err, "no window can be opened here: " + why + "; run a script with --headless --script FILE");
+    if (!options->headless)
+        if (const auto window = WindowPlay::available(); !window)
+            return refuse(err, "no window can be opened here: " + window.error() +
+                                   "; run a script with --headless --script FILE");
 
     engine::BuildSettings settings;
     if (const auto loaded = settings.load(options->contentDir / engine::BuildSettings::kFileName); !loaded)

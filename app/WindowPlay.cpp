@@ -21,19 +21,13 @@ desktop::PageArea pageArea(const desktop::GameWindow::ScreenArea& on) {
 }
 
 std::unique_ptr<desktop::GameWindow> openWindow(engine::Engine& engine) {
-    std::string error;
-    auto window = desktop::WindowModule::open(engine, "Ghost Maze", error);
-    if (!window) throw std::runtime_error(error);
-    return window;
+    auto window = desktop::WindowModule::open(engine, "Ghost Maze");
+    if (!window) throw std::runtime_error(window.error());
+    return std::move(*window);
 }
 }  // namespace
 
-bool WindowPlay::available(std::string& why) { return desktop::WindowModule::available(why); }
-
-bool WindowPlay::available() {
-    std::string why;
-    return available(why);
-}
+engine::Result<void> WindowPlay::available() { return desktop::WindowModule::available(); }
 
 WindowPlay::WindowPlay(GameSession& session, std::filesystem::path placementFile)
     : session_(session), placementFile_(std::move(placementFile)), window_(openWindow(session.engine())) {
@@ -57,18 +51,18 @@ void WindowPlay::restorePlacement() {
 
 void WindowPlay::savePlacement() {
     if (placementFile_.empty()) return;
-    std::string error;
-    if (!window_->placement().save(placementFile_, error))
-        session_.engine().log().warning("window: its place is not kept: " + error);
+    if (const auto saved = window_->placement().save(placementFile_); !saved)
+        session_.engine().log().warning("window: its place is not kept: " + saved.error());
 }
 
 void WindowPlay::openWebViews() {
-    std::string error;
-    webViews_ = desktop::PagesModule::open(session_.engine().log(), error);
-    if (!webViews_) {
-        session_.engine().log().warning("web pages are not shown in the window: " + error);
+    auto pages = desktop::PagesModule::open(session_.engine().log());
+    if (!pages) {
+        session_.engine().log().warning("web pages are not shown in the window: " + pages.error());
         return;
     }
+    webViews_ = std::move(*pages);
+    std::string error;
     // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
         if (!webViews_->trustCertificateFile(ca, error))

@@ -79,26 +79,23 @@ std::string WindowPlacement::text() const {
            " " + (fullscreen ? "1" : "0") + "\n";
 }
 
-bool WindowPlacement::save(const std::filesystem::path& file, std::string& error) const {
+engine::Result<void> WindowPlacement::save(const std::filesystem::path& file) const {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text();
         out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
+        if (!out) return engine::fail("cannot write " + temporary.string());
     }
     std::error_code ec;
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
+        auto failed = engine::fail("cannot replace " + file.string() + ": " + ec.message());
         std::filesystem::remove(temporary, ec);
-        return false;
+        return failed;
     }
-    return true;
+    return {};
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include "platform/engine/core/Result.h"
 
 namespace engine {
 class Log;
@@ -34,7 +35,7 @@ struct WindowPlacement {
     static std::optional<WindowPlacement> parse(const std::string& text, std::string& why);
 
     // Written whole or not at all (a temporary file renamed over the old one).
-    bool save(const std::filesystem::path& file, std::string& error) const;
+    engine::Result<void> save(const std::filesystem::path& file) const;
     std::string text() const;
 
     bool operator==(const WindowPlacement&) const = default;
