@@ -82,8 +82,7 @@ class BackendServer {
 public:
     explicit BackendServer(const std::filesystem::path& state)
         : backend_({std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data", state, false, 0}) {
-        std::string error;
-        if (!backend_.bind(error)) throw std::runtime_error(error);
+        if (const auto bound = backend_.bind(); !bound) throw std::runtime_error(bound.error());
         thread_ = std::thread([this] { backend_.serve(); });
         while (!backend_.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
