@@ -62,11 +62,10 @@ void WindowPlay::openWebViews() {
         return;
     }
     webViews_ = std::move(*pages);
-    std::string error;
     // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
-        if (!webViews_->trustCertificateFile(ca, error))
-            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + error);
+        if (const auto trusted = webViews_->trustCertificateFile(ca); !trusted)
+            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + trusted.error());
     webViews_->setPageArea([this] { return pageArea(window_->playAreaOnScreen()); });
     web::WebViews::of(session_.engine()).setHost(webViews_.get());
 }
@@ -76,10 +75,10 @@ bool WindowPlay::screenshot(const std::string& file) {
     // The pages are windows of their own: the picture is taken from the screen.
     window_->draw();
     webViews_->pump();
-    std::string error;
-    if (webViews_->captureScreen(pageArea(window_->windowOnScreen()), file, error)) return true;
-    session_.engine().log().error("screenshot " + file + " not written: " + error);
-    return false;
+    const auto captured = webViews_->captureScreen(pageArea(window_->windowOnScreen()), file);
+    ENGINE_FAIL_IF(!captured, session_.engine().log(), "screenshot " + file + " not written: " + captured.error(),
+                   false);
+    return true;
 }
 
 void WindowPlay::useDesktopLanguage(const std::function<const char*(const char*)>& read) {

@@ -108,9 +108,9 @@ protected:
         engine_ = std::make_unique<engine::Engine>(options);
         if (!desktop::DesktopWindow::available()) GTEST_SKIP() << "no window can be opened here";
         window_ = std::make_unique<desktop::DesktopWindow>(*engine_, "Ghost Maze web view test");
-        std::string error;
-        host_ = desktop::WebKitViewHost::open(engine_->log(), error);
-        if (!host_) GTEST_SKIP() << error;
+        auto host = desktop::WebKitViewHost::open(engine_->log());
+        if (!host) GTEST_SKIP() << host.error();
+        host_ = std::move(*host);
         host_->setPageArea([this] {
             const auto on = window_->playAreaOnScreen();
             return desktop::PageArea{on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown};
@@ -191,9 +191,7 @@ TEST_F(WebKitViewTest, APageFromALocalServerShowsOverTheGameAndSpeaksThroughItsM
 
     const auto on = window_->windowOnScreen();
     const auto file = (dir_ / "page-over-game.png").string();
-    std::string error;
-    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-        << error;
+    ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(), "");
     Screenshot::keep(file, "WebKitViewTest.page-over-game");
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
@@ -219,9 +217,7 @@ TEST_F(WebKitViewTest, ANewerPageStaysOverAnOlderOneAsTheViewsAreRaisedAgain) {
 
     const auto on = window_->windowOnScreen();
     const auto file = (dir_ / "newer-page-on-top.png").string();
-    std::string error;
-    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-        << error;
+    ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(), "");
     Screenshot::keep(file, "WebKitViewTest.newer-page-on-top");
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
@@ -232,8 +228,7 @@ TEST_F(WebKitViewTest, ANewerPageStaysOverAnOlderOneAsTheViewsAreRaisedAgain) {
 
 TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpeaksToTheGame) {
     BackendServer backend(dir_ / "backend");
-    std::string error;
-    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    ASSERT_EQ(host_->trustCertificateFile(backend.caFile()).error(), "");
     openPage(backend.url("creatives/race_inter.html?enviar_eventos=true"));
 
     ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
@@ -255,8 +250,8 @@ TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpea
     for (int attempt = 0; attempt < 10; ++attempt) {
         playUntil([] { return false; }, attempt == 0 ? 1.0 : 0.5);
         const auto on = window_->windowOnScreen();
-        ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-            << error;
+        ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(),
+                  "");
         Screenshot probe(file);
         ASSERT_TRUE(probe.ok());
         if (isCreative(pageAt(probe))) break;
@@ -281,8 +276,7 @@ TEST_F(WebKitViewTest, AnHttpsPageIsRefusedWithoutTheCertificateAndTheCertificat
     EXPECT_FALSE(heardStarting("message shown"));
     EXPECT_FALSE(heardStarting("loaded "));
 
-    std::string error;
-    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    ASSERT_EQ(host_->trustCertificateFile(backend.caFile()).error(), "");
     GTlsCertificate* certificate = g_tls_certificate_new_from_file(backend.caFile().c_str(), nullptr);
     ASSERT_NE(certificate, nullptr);
     EXPECT_FALSE(host_->allowIfTrusted(certificate, "ads.example.org"));
