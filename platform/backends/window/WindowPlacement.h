@@ -32,7 +32,7 @@ struct WindowPlacement {
     // The saved placement; nothing for an absent file, and nothing with a log line for one
     // that cannot be read or holds values no window can have.
     static std::optional<WindowPlacement> load(const std::filesystem::path& file, engine::Log& log);
-    static std::optional<WindowPlacement> parse(const std::string& text, std::string& why);
+    static engine::Result<WindowPlacement> parse(const std::string& text);
 
     // Written whole or not at all (a temporary file renamed over the old one).
     engine::Result<void> save(const std::filesystem::path& file) const;
