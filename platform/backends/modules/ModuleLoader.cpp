@@ -25,7 +25,7 @@ engine::Result<void*> load(const char* moduleFile) {
 }  // namespace
 
 engine::Result<void*> ModuleLoader::entry(const char* moduleFile, const char* name) {
-    const auto module = load(moduleFile);
+    auto module = load(moduleFile);
     if (!module) return module;
     if (void* found = dlsym(*module, name)) return found;
     return engine::fail(std::string("the module ") + moduleFile + " has no " + name);
