@@ -23,8 +23,7 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 void ActionCommands::addTo(CommandTable& t) {
     auto& c = context_;
     t.add("start", "", [&c](const Args&) {
-        std::string error;
-        if (!c.session().start(error)) throw ScriptError::unrunnable(error);
+        if (const auto started = c.session().start(); !started) throw ScriptError::unrunnable(started.error());
     });
     t.add("screenshot", "FILE", [&c](const Args& a) {
         if (!c.session().screenshot)
@@ -33,8 +32,7 @@ void ActionCommands::addTo(CommandTable& t) {
             throw ScriptError::unrunnable("could not write the screenshot " + a.at(0));
     });
     t.add("load", "SCENE", [&c](const Args& a) {
-        std::string error;
-        if (!c.session().load(a[0], error)) throw ScriptError::unrunnable(error);
+        if (const auto loaded = c.session().load(a[0]); !loaded) throw ScriptError::unrunnable(loaded.error());
     });
     t.add("frames", "N", [this](const Args& a) { frames(a); });
     t.add("seconds", "S", [this](const Args& a) { seconds(a); });
@@ -127,14 +125,13 @@ void ActionCommands::call(const Args& a) {
         type != nullptr && dot != std::string::npos ? type->entryPoint(a[1].substr(dot + 1)) : nullptr;
     if (entry != nullptr && !entry->takesArgument && a.size() > 2)
         throw ScriptError::unrunnable(a[1] + " takes no argument");
-    std::string error;
-    if (!engine::callEntryPoint(object, a[1], a.size() > 2 ? &a[2] : nullptr, error))
-        throw ScriptError::unrunnable(error);
+    const auto called = engine::callEntryPoint(object, a[1], a.size() > 2 ? &a[2] : nullptr);
+    if (!called) throw ScriptError::unrunnable(called.error());
 }
 
 void ActionCommands::set(const Args& a) {
-    std::string error;
-    if (!engine::setField(context_.object(a[0]), a[1], a[2], error)) throw ScriptError::unrunnable(error);
+    const auto set = engine::setField(context_.object(a[0]), a[1], a[2]);
+    if (!set) throw ScriptError::unrunnable(set.error());
 }
 
 // On the floor plane: x and z change, the height stays. A body is teleported with it.

@@ -4,15 +4,6 @@
 
 namespace {
 
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value, std::string& error) {
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = args[i] + " needs a value";
-        return false;
-    }
-    value = args[++i];
-    return true;
-}
-
 bool parseSeed(const std::string& text, std::uint64_t& seed) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
@@ -34,9 +25,8 @@ std::filesystem::path CommandLine::defaultContentDir(const std::filesystem::path
     return executable.parent_path() / "content";
 }
 
-bool CommandLine::takeOption(const std::vector<std::string>& args, std::size_t& i, std::string& error) {
+engine::Result<void> CommandLine::takeOption(const std::vector<std::string>& args, std::size_t& i) {
     const std::string& arg = args[i];
-    std::string value;
     if (arg == "--headless")
         headless = true;
     else if (arg == "--keep-log")
@@ -48,56 +38,48 @@ bool CommandLine::takeOption(const std::vector<std::string>& args, std::size_t& 
     else if (arg == "--help" || arg == "-h")
         help = true;
     else if (arg == "--script" || arg == "--prefs" || arg == "--content" || arg == "--seed" || arg == "--set") {
-        if (!takeValue(args, i, value, error)) return false;
-        if (arg == "--script")
-            script = value;
-        else if (arg == "--prefs")
-            prefs = value;
-        else if (arg == "--content")
-            contentDir = value;
-        else if (arg == "--seed") {
-            std::uint64_t n = 0;
-            if (!parseSeed(value, n)) {
-                error = "--seed needs a whole number from 0 up, not \"" + value + "\"";
-                return false;
-            }
-            seed = n;
-        } else {
-            const auto eq = value.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = "--set needs KEY=VALUE, not \"" + value + "\"";
-                return false;
-            }
-            settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) return engine::fail(arg + " needs a value");
+        return takeValuedOption(arg, args[++i]);
     } else {
-        error = "unknown option \"" + arg + "\"";
-        return false;
+        return engine::fail("unknown option \"" + arg + "\"");
     }
-    return true;
+    return {};
 }
 
-bool CommandLine::check(std::string& error) const {
-    if (help || hasWindowProbe) return true;
-    if (headless && script.empty()) {
-        error = "--headless needs --script FILE";
-        return false;
+engine::Result<void> CommandLine::takeValuedOption(const std::string& arg, const std::string& value) {
+    if (arg == "--script")
+        script = value;
+    else if (arg == "--prefs")
+        prefs = value;
+    else if (arg == "--content")
+        contentDir = value;
+    else if (arg == "--seed") {
+        std::uint64_t n = 0;
+        if (!parseSeed(value, n)) return engine::fail("--seed needs a whole number from 0 up, not \"" + value + "\"");
+        seed = n;
+    } else {
+        const auto eq = value.find('=');
+        if (eq == std::string::npos || eq == 0) return engine::fail("--set needs KEY=VALUE, not \"" + value + "\"");
+        settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
     }
+    return {};
+}
+
+engine::Result<void> CommandLine::check() const {
+    if (help || hasWindowProbe) return {};
+    if (headless && script.empty()) return engine::fail("--headless needs --script FILE");
     // Without a named file there is nothing to delete; refusing keeps a slip from ever
     // reaching a player's real save once the desktop default exists.
-    if (freshPrefs && prefs.empty()) {
-        error = "--fresh-prefs needs --prefs FILE";
-        return false;
-    }
-    return true;
+    if (freshPrefs && prefs.empty()) return engine::fail("--fresh-prefs needs --prefs FILE");
+    return {};
 }
 
-std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
-                                              const std::filesystem::path& executable, std::string& error) {
+engine::Result<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
+                                               const std::filesystem::path& executable) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i)
-        if (!line.takeOption(args, i, error)) return std::nullopt;
-    if (!line.check(error)) return std::nullopt;
+        if (const auto taken = line.takeOption(args, i); !taken) return engine::fail(taken.error());
+    if (const auto checked = line.check(); !checked) return engine::fail(checked.error());
     if (line.contentDir.empty()) line.contentDir = defaultContentDir(executable);
     return line;
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/Result.h"
+
 // The options of the ghostmaze executable. parse() never exits; the launcher turns a
 // refusal into exit code 2.
 class CommandLine {
@@ -22,10 +24,10 @@ public:
     std::vector<std::pair<std::string, std::string>> settings;  // --set K=V, in order
     std::filesystem::path contentDir;                           // filled with the default when not given
 
-    // `args` excludes the program name. Returns nullopt and says why in `error` for an
-    // unknown option, a missing or malformed value, or options that contradict each other.
-    static std::optional<CommandLine> parse(const std::vector<std::string>& args,
-                                            const std::filesystem::path& executable, std::string& error);
+    // `args` excludes the program name. Fails, saying why, for an unknown option, a missing
+    // or malformed value, or options that contradict each other.
+    static engine::Result<CommandLine> parse(const std::vector<std::string>& args,
+                                             const std::filesystem::path& executable);
 
     // The source tree's content/ when it exists (a developer's build), else content/ next
     // to the executable (an installed one).
@@ -33,6 +35,7 @@ public:
     static std::string usage();
 
 private:
-    bool takeOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);
-    bool check(std::string& error) const;
+    engine::Result<void> takeOption(const std::vector<std::string>& args, std::size_t& i);
+    engine::Result<void> takeValuedOption(const std::string& arg, const std::string& value);
+    engine::Result<void> check() const;
 };

@@ -76,20 +76,15 @@ GameSession::~GameSession() {
     sdk::Sandbox::reset();
 }
 
-bool GameSession::start(std::string& error) {
+engine::Result<void> GameSession::start() {
     // QA's inspector of the ad mediation, there in every scene; closed, it only watches its key.
     engine::GameObject& inspector = engine_->createObject("AdInspector");
     engine_->keepAcrossScenes(inspector);
     inspector.addComponent<AdInspectorOverlay>();
-    return load(kStartScene, error);
+    return load(kStartScene);
 }
 
-bool GameSession::load(const std::string& scene, std::string& error) {
-    auto loaded = engine_->loadSceneNow(scene);
-    if (loaded) return true;
-    error = std::move(loaded.error);
-    return false;
-}
+engine::Result<void> GameSession::load(const std::string& scene) { return engine_->loadSceneNow(scene); }
 
 void GameSession::step(float seconds) {
     engine_->clock().advance(seconds);

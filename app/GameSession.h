@@ -40,11 +40,11 @@ public:
     engine::Engine& engine() { return *engine_; }
     const engine::BuildSettings& settings() const { return engine_->settings(); }
 
-    // Boots the game from the start-up scene. False (with the engine's reason) when the
+    // Boots the game from the start-up scene. Fails with the engine's reason when the
     // scene cannot be read; the running scene is kept.
-    bool start(std::string& error);
+    engine::Result<void> start();
     // Replaces the running scene now, not at the end of a frame.
-    bool load(const std::string& scene, std::string& error);
+    engine::Result<void> load(const std::string& scene);
 
     // One frame of kFrameSeconds (or of the given real duration, in a window): the wall
     // clock moves with it.

@@ -39,21 +39,20 @@ std::filesystem::path userPrefsFile() {
 }
 
 // Two copies on one store would each save over the other's progress.
-bool lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::string& error, std::ostream& err) {
+engine::Result<void> lockPrefs(engine::FileLock& lock, const std::filesystem::path& file, std::ostream& err) {
     std::string problem;
     switch (lock.acquire(file, problem)) {
         case engine::FileLock::Result::Held:
-            return true;
+            return {};
         case engine::FileLock::Result::Busy:
-            error = "another copy of the game is already running with " + file.string() +
-                    "; close it first (or give this one its own --prefs FILE)";
-            return false;
+            return engine::fail("another copy of the game is already running with " + file.string() +
+                                "; close it first (or give this one its own --prefs FILE)");
         case engine::FileLock::Result::Failed:
             // Not a second copy: the store reports its own trouble with the file.
             err << "ghostmaze: warning: " << problem << "; two copies could not be told apart\n";
-            return true;
+            return {};
     }
-    return true;
+    return {};
 }
 
 int play(GameSession& session, const CommandLine& options, const std::filesystem::path& prefsFile, std::ostream& out,
@@ -83,27 +82,30 @@ std::filesystem::path Launcher::executablePath(const char* argv0) {
 
 int Launcher::run(const std::vector<std::string>& args, const std::filesystem::path& executable, std::ostream& out,
                   std::ostream& err) {
-    std::string error;
-    const auto options = CommandLine::parse(args, executable, error);
-    if (!options) return refuse(err, error + "\n" + CommandLine::usage());
+    const auto options = CommandLine::parse(args, executable);
+    if (!options) return refuse(err, options.error() + "\n" + CommandLine::usage());
     if (options->help) {
         out << CommandLine::usage();
         return 0;
     }
     // Only a window loads the window module: a headless run never asks.
-    std::string why;
     if (options->hasWindowProbe) {
-        if (WindowPlay::available(why)) return 0;
-        err << "ghostmaze: no window can be opened here: " << why << '\n';
+        const auto window = WindowPlay::available();
+        if (window) return 0;
+        err << "ghostmaze: no window can be opened here: " << window.error() << '\n';
         return 1;
     }
-    if (!options->headless && !WindowPlay::available(why))
-        return refuse(err, "no window can be opened here: " + why + "; run a script with --headless --script FILE");
+    if (!options->headless)
+        if (const auto window = WindowPlay::available(); !window)
+            return refuse(err, "no window can be opened here: " + window.error() +
+                                   "; run a script with --headless --script FILE");
 
     engine::BuildSettings settings;
-    if (!settings.load(options->contentDir / engine::BuildSettings::kFileName, error)) return refuse(err, error);
+    if (const auto loaded = settings.load(options->contentDir / engine::BuildSettings::kFileName); !loaded)
+        return refuse(err, loaded.error());
     for (const auto& [key, value] : options->settings)
-        if (!settings.override(key, value, error)) return refuse(err, "--set " + key + ": " + error);
+        if (const auto set = settings.override(key, value); !set)
+            return refuse(err, "--set " + key + ": " + set.error());
 
     GameSession::Config config;
     config.contentDir = options->contentDir;
@@ -115,7 +117,8 @@ int Launcher::run(const std::vector<std::string>& args, const std::filesystem::p
     config.logEcho = &err;
     // Taken before anything touches the file, --fresh-prefs included.
     engine::FileLock lock;
-    if (!config.prefsFile.empty() && !lockPrefs(lock, config.prefsFile, error, err)) return refuse(err, error);
+    if (!config.prefsFile.empty())
+        if (const auto locked = lockPrefs(lock, config.prefsFile, err); !locked) return refuse(err, locked.error());
     StopSignal::install();
     if (!options->headless) {
         const char* locale = std::getenv("LANG");

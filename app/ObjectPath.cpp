@@ -8,46 +8,38 @@ constexpr std::string_view kTag = "tag:";
 constexpr std::string_view kType = "type:";
 }  // namespace
 
-engine::GameObject* ObjectPath::resolve(std::string_view path, std::string& error) const {
+engine::Result<engine::GameObject*> ObjectPath::resolve(std::string_view path) const {
     std::size_t arrow = path.find('>');
-    engine::GameObject* object = base(path.substr(0, arrow), error);
-    while (object != nullptr && arrow != std::string_view::npos) {
+    auto object = base(path.substr(0, arrow));
+    while (object && arrow != std::string_view::npos) {
         const std::size_t next = path.find('>', arrow + 1);
-        object =
-            follow(*object, path.substr(arrow + 1, next == std::string_view::npos ? next : next - arrow - 1), error);
+        object = follow(**object, path.substr(arrow + 1, next == std::string_view::npos ? next : next - arrow - 1));
         arrow = next;
     }
     return object;
 }
 
-engine::GameObject* ObjectPath::base(std::string_view path, std::string& error) const {
-    engine::GameObject* found = nullptr;
+engine::Result<engine::GameObject*> ObjectPath::base(std::string_view path) const {
     if (path.starts_with(kTag)) {
-        found = engine_.findWithTag(path.substr(kTag.size()));
-        if (found == nullptr) error = "no shown object has the tag \"" + std::string(path.substr(kTag.size())) + "\"";
-    } else if (path.starts_with(kType)) {
-        engine::Component* c = engine_.findComponentByTypeName(path.substr(kType.size()));
-        found = c != nullptr ? &c->gameObject() : nullptr;
-        if (found == nullptr) error = "no shown object carries a " + std::string(path.substr(kType.size()));
-    } else {
-        found = path.empty() ? nullptr : engine_.find(path);
-        if (found == nullptr)
-            error = "no object \"" + std::string(path) + "\" in scene \"" + engine_.sceneName() + "\"";
+        const std::string_view tag = path.substr(kTag.size());
+        if (engine::GameObject* found = engine_.findWithTag(tag)) return found;
+        return engine::fail("no shown object has the tag \"" + std::string(tag) + "\"");
     }
-    return found;
+    if (path.starts_with(kType)) {
+        const std::string_view type = path.substr(kType.size());
+        if (engine::Component* c = engine_.findComponentByTypeName(type)) return &c->gameObject();
+        return engine::fail("no shown object carries a " + std::string(type));
+    }
+    if (engine::GameObject* found = path.empty() ? nullptr : engine_.find(path)) return found;
+    return engine::fail("no object \"" + std::string(path) + "\" in scene \"" + engine_.sceneName() + "\"");
 }
 
 // A reference field prints as the path of the object it points at, "null" when unset.
-engine::GameObject* ObjectPath::follow(engine::GameObject& from, std::string_view typeAndField,
-                                       std::string& error) const {
-    std::string target;
-    if (!engine::getField(from, typeAndField, target, error)) return nullptr;
+engine::Result<engine::GameObject*> ObjectPath::follow(engine::GameObject& from, std::string_view typeAndField) const {
+    const auto target = engine::getField(from, typeAndField);
+    if (!target) return engine::fail(target.error());
     const std::string where = std::string(typeAndField) + " of \"" + from.path() + "\"";
-    if (target == "null") {
-        error = where + " refers to no object";
-        return nullptr;
-    }
-    engine::GameObject* found = engine_.find(target);
-    if (found == nullptr) error = where + " is \"" + target + "\", which names no object";
-    return found;
+    if (*target == "null") return engine::fail(where + " refers to no object");
+    if (engine::GameObject* found = engine_.find(*target)) return found;
+    return engine::fail(where + " is \"" + *target + "\", which names no object");
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/core/Result.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -18,12 +20,12 @@ class ObjectPath {
 public:
     explicit ObjectPath(engine::Engine& engine) : engine_(engine) {}
 
-    // The object, or nullptr with the reason in `error`.
-    engine::GameObject* resolve(std::string_view path, std::string& error) const;
+    // The object (never null), or the reason there is none.
+    engine::Result<engine::GameObject*> resolve(std::string_view path) const;
 
 private:
-    engine::GameObject* base(std::string_view path, std::string& error) const;
-    engine::GameObject* follow(engine::GameObject& from, std::string_view typeAndField, std::string& error) const;
+    engine::Result<engine::GameObject*> base(std::string_view path) const;
+    engine::Result<engine::GameObject*> follow(engine::GameObject& from, std::string_view typeAndField) const;
 
     engine::Engine& engine_;
 };

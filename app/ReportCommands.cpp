@@ -134,10 +134,9 @@ std::string ReportCommands::text(const std::string& path) const {
 }
 
 std::string ReportCommands::field(const std::string& path, const std::string& typeAndField) const {
-    std::string value;
-    std::string error;
-    if (!engine::getField(context_.object(path), typeAndField, value, error)) throw ScriptError::unrunnable(error);
-    return value;
+    auto value = engine::getField(context_.object(path), typeAndField);
+    if (!value) throw ScriptError::unrunnable(value.error());
+    return std::move(*value);
 }
 
 std::optional<std::string> ReportCommands::pref(const std::string& key) const {

@@ -16,15 +16,14 @@ void ScriptContext::step() {
 }
 
 engine::GameObject& ScriptContext::object(const std::string& path) const {
-    std::string error;
-    engine::GameObject* found = paths_.resolve(path, error);
-    if (found == nullptr) throw ScriptError::unrunnable(error);
-    return *found;
+    const auto found = paths_.resolve(path);
+    if (!found) throw ScriptError::unrunnable(found.error());
+    return **found;
 }
 
 engine::GameObject* ScriptContext::tryObject(const std::string& path) const {
-    std::string error;
-    return paths_.resolve(path, error);
+    const auto found = paths_.resolve(path);
+    return found ? *found : nullptr;
 }
 
 double ScriptContext::number(const std::string& text, const std::string& what) {

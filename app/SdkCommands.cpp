@@ -11,10 +11,9 @@
 
 namespace {
 std::vector<sdk::SdkCall> callsOf(const std::string& network, bool take) {
-    std::string error;
-    auto calls = take ? sdk::Sandbox::takeCalls(network, error) : sdk::Sandbox::calls(network, error);
-    if (!error.empty()) throw ScriptError::unrunnable(error);
-    return calls;
+    auto calls = take ? sdk::Sandbox::takeCalls(network) : sdk::Sandbox::calls(network);
+    if (!calls) throw ScriptError::unrunnable(calls.error());
+    return std::move(*calls);
 }
 }  // namespace
 
@@ -28,9 +27,8 @@ void SdkCommands::addTo(CommandTable& t) {
 }
 
 void SdkCommands::steer(const char* network, const Args& a) {
-    std::string error;
-    if (!sdk::Sandbox::steer(network, a.at(0), a.at(1), a.size() > 2 ? a[2] : "", error))
-        throw ScriptError::unrunnable(error);
+    const auto steered = sdk::Sandbox::steer(network, a.at(0), a.at(1), a.size() > 2 ? a[2] : "");
+    if (!steered) throw ScriptError::unrunnable(steered.error());
 }
 
 void SdkCommands::answer(const Args& a) {

@@ -18,19 +18,13 @@
 
 namespace {
 std::unique_ptr<desktop::GameWindow> openWindow(engine::Engine& engine) {
-    std::string error;
-    auto window = desktop::WindowModule::open(engine, "Ghost Maze", error);
-    if (!window) throw std::runtime_error(error);
-    return window;
+    auto window = desktop::WindowModule::open(engine, "Ghost Maze");
+    if (!window) throw std::runtime_error(window.error());
+    return std::move(*window);
 }
 }  // namespace
 
-bool WindowPlay::available(std::string& why) { return desktop::WindowModule::available(why); }
-
-bool WindowPlay::available() {
-    std::string why;
-    return available(why);
-}
+engine::Result<void> WindowPlay::available() { return desktop::WindowModule::available(); }
 
 WindowPlay::WindowPlay(GameSession& session, std::filesystem::path placementFile)
     : session_(session), placementFile_(std::move(placementFile)), window_(openWindow(session.engine())) {
@@ -54,9 +48,8 @@ void WindowPlay::restorePlacement() {
 
 void WindowPlay::savePlacement() {
     if (placementFile_.empty()) return;
-    std::string error;
-    if (!window_->placement().save(placementFile_, error))
-        session_.engine().log().warning("window: its place is not kept: " + error);
+    if (const auto saved = window_->placement().save(placementFile_); !saved)
+        session_.engine().log().warning("window: its place is not kept: " + saved.error());
 }
 
 void WindowPlay::openWebViews() {
@@ -65,9 +58,9 @@ void WindowPlay::openWebViews() {
     webViews_ =
         std::make_unique<desktop::PagesOnDemand>(session_.engine().log(), views.host(), &desktop::PagesModule::open);
     // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
-    std::string error;
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
-        webViews_->trustCertificateFile(ca, error);
+        if (const auto trusted = webViews_->trustCertificateFile(ca); !trusted)
+            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + trusted.error());
     webViews_->setPageArea([this] { return window_->playAreaOnScreen(); });
     views.setHost(webViews_.get());
 }
@@ -77,10 +70,10 @@ bool WindowPlay::screenshot(const std::string& file) {
     // The pages are windows of their own: the picture is taken from the screen.
     window_->draw();
     webViews_->pump();
-    std::string error;
-    if (webViews_->captureScreen(window_->windowOnScreen(), file, error)) return true;
-    session_.engine().log().error("screenshot " + file + " not written: " + error);
-    return false;
+    const auto captured = webViews_->captureScreen(window_->windowOnScreen(), file);
+    ENGINE_FAIL_IF(!captured, session_.engine().log(), "screenshot " + file + " not written: " + captured.error(),
+                   false);
+    return true;
 }
 
 void WindowPlay::useDesktopLanguage(const std::function<const char*(const char*)>& read) {
@@ -91,9 +84,8 @@ int WindowPlay::play() {
     useDesktopLanguage([](const char* name) { return std::getenv(name); });
     // Without a script nothing reads the log back: the lines only go to the terminal.
     session_.engine().log().setCapturing(false);
-    std::string error;
-    if (!session_.start(error)) {
-        std::cerr << "ghostmaze: " << error << '\n';
+    if (const auto started = session_.start(); !started) {
+        std::cerr << "ghostmaze: " << started.error() << '\n';
         return 2;
     }
     // A stop signal ends the game as closing the window does.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/Result.h"
+
 class GameSession;
 
 namespace desktop {
@@ -16,9 +18,8 @@ class DesktopPages;
 // by a script whose fixed frames are drawn as they run.
 class WindowPlay {
 public:
-    // Whether a window can be opened on this machine; `why` says why not.
-    static bool available(std::string& why);
-    static bool available();
+    // Whether a window can be opened on this machine, or why not.
+    static engine::Result<void> available();
 
     // Throws std::runtime_error with the reason when no window opens. With a placement
     // file the window opens where it was left, and is saved there when it closes.

@@ -14,16 +14,15 @@
 // benchmark skipped, when the level does not stay on screen.
 inline bool enterLevel(GameSession& session, benchmark::State& state, int level, int settle,
                        const std::function<void(engine::Engine&)>& ready = {}) {
-    std::string error;
-    if (!session.start(error)) {
-        state.SkipWithError(error.c_str());
+    if (const auto started = session.start(); !started) {
+        state.SkipWithError(started.error().c_str());
         return false;
     }
     // The navigator opens the menu 0.2 s after the start; the level comes after it.
     for (int i = 0; i < 30; ++i) session.step();
     session.engine().prefs().setInt("level", level);
-    if (!session.load("NewGame", error)) {
-        state.SkipWithError(error.c_str());
+    if (const auto loaded = session.load("NewGame"); !loaded) {
+        state.SkipWithError(loaded.error().c_str());
         return false;
     }
     if (ready) ready(session.engine());

@@ -14,8 +14,8 @@ inline bool prepareBenchWindow(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string why;
-    if (desktop::DesktopWindow::available(why)) return true;
-    state.SkipWithError(("no window can be opened here: " + why).c_str());
+    const auto available = desktop::DesktopWindow::available();
+    if (available) return true;
+    state.SkipWithError(("no window can be opened here: " + available.error()).c_str());
     return false;
 }

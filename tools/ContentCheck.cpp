@@ -190,7 +190,7 @@ std::vector<std::string> ContentCheck::scenesRun() {
     for (const auto& name : order) {
         engine_.log().clearCaptured();
         if (const auto loaded = engine_.loadSceneNow(name); !loaded) {
-            problems.push_back("scene \"" + name + "\": " + loaded.error);
+            problems.push_back("scene \"" + name + "\": " + loaded.error());
             continue;
         }
         engine_.stepFrames(frames, kFrameSeconds);

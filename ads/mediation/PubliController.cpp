@@ -217,16 +217,27 @@ void PubliController::leerDatosApp() {
 }
 
 void PubliController::aplicarDatosApp(const web::HttpResponse& answer) {
+    // On failure the controller stays on its default placements, without adapters, for the run.
+    const std::string failed = "aaa PubliController: Error leyendo los datos de la app: ";
+    ENGINE_FAIL_IF(!answer.ok, engine().log(), failed + "no answer: " + answer.error);
+    engine::Result<void> read;
+    std::string detail;
     try {
-        if (!answer.ok) throw std::runtime_error("no answer: " + answer.error);
-        leerRespuesta(answer.body);
+        read = leerRespuesta(answer.body);
     } catch (const web::JsonError& e) {
-        engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());
-        if (!e.detail().empty()) engine().log().debug("aaa PubliController: " + e.detail());
+        read = engine::fail(e.what());
+        detail = e.detail();
     } catch (const std::exception& e) {
-        // The controller stays on its default placements, without adapters, for the run.
-        engine().log().error(std::string("aaa PubliController: Error leyendo los datos de la app: ") + e.what());
+        // The JSON reader throws on a missing required member too.
+        read = engine::fail(e.what());
     }
+    if (!read) {
+        engine().log().error(failed + read.error());
+        // Where and why the text could not be read, apart from the written failure.
+        if (!detail.empty()) engine().log().debug("aaa PubliController: " + detail);
+        return;
+    }
+    inicializarControladoresRedes();
 }
 
 namespace {
@@ -244,36 +255,38 @@ std::vector<T> orNone(std::vector<T> list, const T& nothing) {
     return list;
 }
 
-int wholeNumber(const std::string& text, const std::string& what) {
+engine::Result<int> wholeNumber(const std::string& text, const std::string& what) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("\"resolucion_ubicacion\" " + what + " is no whole number: \"" + text + "\"");
+        return engine::fail("\"resolucion_ubicacion\" " + what + " is no whole number: \"" + text + "\"");
     return value;
 }
 
-TaUbicacion readPlacement(const web::JsonValue& o) {
+engine::Result<TaUbicacion> readPlacement(const web::JsonValue& o) {
     const std::string id = o.stringOr("id_ubicacion", "");
     const std::string tipo = o.stringOr("nombre_ubicacion", "");
     std::string resolucion = o.stringOr("resolucion_ubicacion", "0x0px");
     for (std::size_t at; (at = resolucion.find("px")) != std::string::npos;) resolucion.erase(at, 2);
     std::erase(resolucion, ' ');
     const std::vector<std::string> size = split(resolucion, 'x');
-    if (size.size() < 2) throw std::runtime_error("\"resolucion_ubicacion\" of " + id + " gives no two numbers");
-    const int width = wholeNumber(size[0], "width");
-    const int heigth = wholeNumber(size[1], "height");
+    if (size.size() < 2) return engine::fail("\"resolucion_ubicacion\" of " + id + " gives no two numbers");
+    const auto width = wholeNumber(size[0], "width");
+    if (!width) return engine::fail(width.error());
+    const auto heigth = wholeNumber(size[1], "height");
+    if (!heigth) return engine::fail(heigth.error());
     std::vector<std::string> orden = orNone(texts(o.required("orden_redes")), std::string());
-    return TaUbicacion(id, tipo, width, heigth, std::move(orden), o.stringOr("descripcion", ""),
+    return TaUbicacion(id, tipo, *width, *heigth, std::move(orden), o.stringOr("descripcion", ""),
                        o.boolOr("ignorarTiempos", false));
 }
 
 }  // namespace
 
-void PubliController::leerRespuesta(const std::string& body) {
-    if (body.size() < 2) throw std::runtime_error("the answer is too short to hold an object");
+engine::Result<void> PubliController::leerRespuesta(const std::string& body) {
+    if (body.size() < 2) return engine::fail("the answer is too short to hold an object");
     const web::LenientJson doc = web::LenientJson::parse(std::string_view(body).substr(1, body.size() - 2));
     const web::JsonValue root = doc.root();
-    if (root.kind() != web::JsonValue::Kind::Object) throw std::runtime_error("the answer holds no JSON object");
+    if (root.kind() != web::JsonValue::Kind::Object) return engine::fail("the answer holds no JSON object");
     root.intOr("id", 1);
     tiempoEntreInterstitials = root.intOr("tiempo_entre_inter", 60);
     root.stringOr("nombre", "tallora");
@@ -282,12 +295,16 @@ void PubliController::leerRespuesta(const std::string& body) {
     tiempos_entre_inters = orNone(std::move(gaps), 0);
     categories = orNone(texts(root.required("categories")), std::string());
     std::vector<TaUbicacion> ubicaciones;
-    for (const web::JsonValue& u : root.required("ubicaciones").list()) ubicaciones.push_back(readPlacement(u));
-    if (ubicaciones.empty()) throw std::runtime_error("\"ubicaciones\" is empty");
-    asignarOrdenRedesEnUbicaciones(ubicaciones);
+    for (const web::JsonValue& u : root.required("ubicaciones").list()) {
+        auto placement = readPlacement(u);
+        if (!placement) return engine::fail(placement.error());
+        ubicaciones.push_back(std::move(*placement));
+    }
+    if (ubicaciones.empty()) return engine::fail("\"ubicaciones\" is empty");
+    if (auto applied = asignarOrdenRedesEnUbicaciones(ubicaciones); !applied) return applied;
     engine().log().debug("aaa PubliController: Configuración leída: " + std::to_string(ubicaciones.size()) +
                          " ubicaciones");
-    inicializarControladoresRedes();
+    return {};
 }
 
 namespace {
@@ -300,7 +317,7 @@ struct OrderAndPlacements {
 
 }  // namespace
 
-void PubliController::asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones) {
+engine::Result<void> PubliController::asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones) {
     auto tablesOf = [this](const TaUbicacion& u) -> std::optional<OrderAndPlacements> {
         const std::string kind = AsciiCase::lower(u.tipo);
         if (kind == "banner") return OrderAndPlacements{&ordenBanners, &ubicacionesBanners};
@@ -309,41 +326,37 @@ void PubliController::asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicaci
         if (kind == "nativo") return OrderAndPlacements{&ordenNativos, &ubicacionesNativos};
         return std::nullopt;
     };
-    auto numberIn = [](const TaUbicacion& u, const OrderAndPlacements& t) {
+    auto numberIn = [](const TaUbicacion& u, const OrderAndPlacements& t) -> engine::Result<std::size_t> {
         const int n = u.getIndiceUbicacion();
         if (n < 0 || static_cast<std::size_t>(n) >= t.orden->size() ||
             static_cast<std::size_t>(n) >= t.ubicaciones->size())
-            throw std::runtime_error("the placement " + u.id + " is not among the " + std::to_string(t.orden->size()) +
-                                     " of its kind");
+            return engine::fail("the placement " + u.id + " is not among the " + std::to_string(t.orden->size()) +
+                                " of its kind");
         return static_cast<std::size_t>(n);
     };
-    for (const TaUbicacion& u : ubicaciones)
-        if (const auto t = tablesOf(u)) (*t->orden)[numberIn(u, *t)] = u.orden;
     for (const TaUbicacion& u : ubicaciones) {
-        if (const auto t = tablesOf(u)) {
-            (*t->ubicaciones)[numberIn(u, *t)] = u;
-            engine().log().debug("aaa PubliController: Ubicación aplicada: " + u.id + " (" + u.tipo + ")");
-        }
+        const auto t = tablesOf(u);
+        if (!t) continue;
+        const auto n = numberIn(u, *t);
+        if (!n) return engine::fail(n.error());
+        (*t->orden)[*n] = u.orden;
     }
+    for (const TaUbicacion& u : ubicaciones) {
+        const auto t = tablesOf(u);
+        if (!t) continue;
+        (*t->ubicaciones)[*numberIn(u, *t)] = u;
+        engine().log().debug("aaa PubliController: Ubicación aplicada: " + u.id + " (" + u.tipo + ")");
+    }
+    return {};
 }
 
 void PubliController::inicializarControladoresRedes() {
     manejadoresRedes.emplace(controladoresRedes.size());
     for (std::size_t i = 0; i < controladoresRedes.size(); ++i) {
-        try {
-            engine::GameObject* object = controladoresRedes[i].get();
-            if (object == nullptr) throw std::runtime_error("entry " + std::to_string(i) + " names no object");
-            auto* adapter = object->getComponent<TaControladorRedParent>();
-            if (adapter == nullptr) throw std::runtime_error(object->name() + " carries no network adapter");
-            (*manejadoresRedes)[i] = adapter;
-            adapter->inicializar(*this);
-            engine().log().debug("aaa PubliController: Controlador de red inicializado: " + adapter->getRed());
-        } catch (const std::exception& e) {
+        if (const auto started = iniciarControladorRed(i); !started)
             engine().log().error(
-                std::string("aaa PubliController-110: Error en Controladores Redes, no se puede cargar el "
-                            "TaControladorRed. ") +
-                e.what());
-        }
+                "aaa PubliController-110: Error en Controladores Redes, no se puede cargar el TaControladorRed. " +
+                started.error());
     }
     // The popup lists the adapters just initialised; a fault in its scene data must not
     // be taken for a bad configuration answer.
@@ -354,21 +367,32 @@ void PubliController::inicializarControladoresRedes() {
     }
 }
 
+engine::Result<void> PubliController::iniciarControladorRed(std::size_t i) {
+    engine::GameObject* object = controladoresRedes[i].get();
+    if (object == nullptr) return engine::fail("entry " + std::to_string(i) + " names no object");
+    auto* adapter = object->getComponent<TaControladorRedParent>();
+    if (adapter == nullptr) return engine::fail(object->name() + " carries no network adapter");
+    (*manejadoresRedes)[i] = adapter;
+    try {
+        adapter->inicializar(*this);
+    } catch (const std::exception& e) {
+        return engine::fail(e.what());
+    }
+    engine().log().debug("aaa PubliController: Controlador de red inicializado: " + adapter->getRed());
+    return {};
+}
+
 TaControladorRedParent* PubliController::getControladorRed(const std::string& red) {
     engine::Log& log = engine().log();
     log.debug("aaa PubliController-142: Obteniendo el controlador para la red: " + red);
-    try {
-        if (!manejadoresRedes) throw std::runtime_error("the network adapters are not set up yet");
-        const std::string wanted = AsciiCase::lower(red);
-        for (std::size_t i = 0; i < manejadoresRedes->size(); ++i) {
-            TaControladorRedParent* adapter = (*manejadoresRedes)[i].get();
-            if (adapter == nullptr)
-                throw std::runtime_error("entry " + std::to_string(i) + " of the adapter table is empty");
-            if (AsciiCase::lower(adapter->getRed()) == wanted) return adapter;
-        }
-    } catch (const std::exception& e) {
-        log.error(std::string("aaa PubliController-153: Error obteniendo el controlador para la red: ") + e.what());
-        return nullptr;
+    const std::string failed = "aaa PubliController-153: Error obteniendo el controlador para la red: ";
+    ENGINE_FAIL_IF(!manejadoresRedes, log, failed + "the network adapters are not set up yet", nullptr);
+    const std::string wanted = AsciiCase::lower(red);
+    for (std::size_t i = 0; i < manejadoresRedes->size(); ++i) {
+        TaControladorRedParent* adapter = (*manejadoresRedes)[i].get();
+        ENGINE_FAIL_IF(adapter == nullptr, log,
+                       failed + "entry " + std::to_string(i) + " of the adapter table is empty", nullptr);
+        if (AsciiCase::lower(adapter->getRed()) == wanted) return adapter;
     }
     log.debug("aaa PubliController-123: No hay ningún manejador de red para " + red);
     return nullptr;
@@ -532,30 +556,39 @@ void PubliController::cargarIncentivado() {
     engine().prefs().flush();
     engine().log().debug("aaa PubliController-82: cargarIncentivado() ");
     for (std::size_t i = 0; i < controladoresRedes.size(); ++i) {
-        try {
-            if (!manejadoresRedes) throw std::runtime_error("the network adapters are not set up yet. ");
-            TaControladorRedParent* adapter = manejadoresRedes->at(i).get();
-            if (adapter == nullptr) throw std::runtime_error("no adapter at this position. ");
-            adapter->cargarIncentivado();
-        } catch (const std::exception& e) {
+        if (const auto loading = cargarIncentivadoEn(i); !loading)
             engine().log().error(
-                std::string(
-                    "aaa PubliController-91: Error en Controladores Redes, no se puede cargar el Incentivado. ") +
-                e.what() + "con la red num " + std::to_string(i));
-        }
+                "aaa PubliController-91: Error en Controladores Redes, no se puede cargar el Incentivado. " +
+                loading.error() + "con la red num " + std::to_string(i));
     }
+}
+
+engine::Result<void> PubliController::cargarIncentivadoEn(std::size_t i) {
+    if (!manejadoresRedes) return engine::fail("the network adapters are not set up yet. ");
+    if (i >= manejadoresRedes->size()) return engine::fail("no adapter at this position. ");
+    TaControladorRedParent* adapter = (*manejadoresRedes)[i].get();
+    if (adapter == nullptr) return engine::fail("no adapter at this position. ");
+    // The adapter reports at once, and a subscriber of that report may throw.
+    try {
+        adapter->cargarIncentivado();
+    } catch (const std::exception& e) {
+        return engine::fail(e.what());
+    }
+    return {};
 }
 
 void PubliController::OcultarBanners() {
     if (!manejadoresRedes) return;
-    try {
-        for (const auto& adapter : *manejadoresRedes) {
-            if (!adapter) throw std::runtime_error("an entry of the adapter table is empty");
+    // The first failure ends the pass; the scene rules still run.
+    const std::string failed = "aaa PubliController: Error ocultando banners: ";
+    for (const auto& adapter : *manejadoresRedes) {
+        ENGINE_FAIL_IF(!adapter, engine().log(), failed + "an entry of the adapter table is empty");
+        try {
             adapter->ocultarBanner();
+        } catch (const std::exception& e) {
+            engine().log().error(failed + e.what());
+            return;
         }
-    } catch (const std::exception& e) {
-        // The first failure ends the pass; the scene rules still run.
-        engine().log().error(std::string("aaa PubliController: Error ocultando banners: ") + e.what());
     }
 }
 

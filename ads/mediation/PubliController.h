@@ -11,6 +11,7 @@
 #include "ads/mediation/TaUbicacion.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Result.h"
 #include "platform/engine/data/TypeRegistryFwd.h"
 
 class TaControladorRedParent;
@@ -114,6 +115,9 @@ public:
     static std::string getPaisAndroid(engine::Log& log);
     static std::string getIdiomaAndroid(engine::Log& log);
     void inicializarControladoresRedes();
+    // Takes the adapter of entry i into the table and starts it.
+    engine::Result<void> iniciarControladorRed(std::size_t i);
+    engine::Result<void> cargarIncentivadoEn(std::size_t i);
     TaControladorRedParent* getControladorRed(const std::string& red);
 
     // Back to a fresh process (a new run, tests).
@@ -140,8 +144,8 @@ private:
     void siguienteEnCascada(const Cascada& kind, int i);
     void pasoEnCascada(const Cascada& kind, int i);
     void inicializarVariablesPorDefecto();
-    void leerRespuesta(const std::string& body);
-    void asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones);
+    engine::Result<void> leerRespuesta(const std::string& body);
+    engine::Result<void> asignarOrdenRedesEnUbicaciones(const std::vector<TaUbicacion>& ubicaciones);
     void escenaCargada(const std::string& sceneName);
     // A failing subscriber must not break the adapter that reported the interstitial.
     void raiseGuarded(AdEvent<InterstitialEventArgs>& event, const std::string& red);

@@ -34,39 +34,31 @@ std::optional<std::filesystem::path> BuiltInPages::inside(const std::filesystem:
     return full;
 }
 
-bool BuiltInPages::copy(const std::filesystem::path& relative, std::string& error) const {
+engine::Result<void> BuiltInPages::copy(const std::filesystem::path& relative) const {
     const auto from = inside(pages_, relative);
     const auto to = inside(data_, relative);
     std::error_code ec;
-    if (!from || !to) return false;
-    if (!std::filesystem::is_regular_file(*from, ec)) {
-        error = "built-in page " + relative.string() + " is not there";
-        return false;
-    }
+    if (!from || !to) return engine::fail("built-in page " + relative.string() + " leaves its folder: refused");
+    if (!std::filesystem::is_regular_file(*from, ec))
+        return engine::fail("built-in page " + relative.string() + " is not there");
     std::filesystem::create_directories(to->parent_path(), ec);
     std::filesystem::copy_file(*from, *to, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) error = "built-in page " + relative.string() + " cannot be copied: " + ec.message();
-    return !ec;
+    if (ec) return engine::fail("built-in page " + relative.string() + " cannot be copied: " + ec.message());
+    return {};
 }
 
-std::optional<std::string> BuiltInPages::prepare(const std::string& name, std::string& error) const {
+engine::Result<std::string> BuiltInPages::prepare(const std::string& name) const {
     const auto query = name.find('?');
     const std::string file = name.substr(0, query);
     const std::string rest = query == std::string::npos ? "" : name.substr(query);
-    if (file.find(".html") == std::string::npos) {
-        error = "built-in page name " + file + " names no page";
-        return std::nullopt;
-    }
+    if (file.find(".html") == std::string::npos) return engine::fail("built-in page name " + file + " names no page");
     for (const char* extension : {".jpg", ".js", ".html"}) {
         const std::string each = replaceAll(file, ".html", extension);
-        if (!inside(pages_, each) || !inside(data_, each)) {
-            error = "built-in page name " + file + " leaves the pages or the data folder: refused";
-            return std::nullopt;
-        }
+        if (!inside(pages_, each) || !inside(data_, each))
+            return engine::fail("built-in page name " + file + " leaves the pages or the data folder: refused");
     }
     // The companions are optional; the page itself is not.
-    std::string ignored;
-    for (const char* companion : {".jpg", ".js"}) copy(replaceAll(file, ".html", companion), ignored);
-    if (!copy(file, error)) return std::nullopt;
+    for (const char* companion : {".jpg", ".js"}) (void)copy(replaceAll(file, ".html", companion));
+    if (auto copied = copy(file); !copied) return engine::fail(copied.error());
     return "file://" + web::Address::encoded((*inside(data_, file)).string()) + rest;
 }

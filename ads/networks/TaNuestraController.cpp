@@ -357,11 +357,9 @@ void TaNuestraController::cargarDireccion(web::WebViewObject& view, const std::s
         engine().log().error("aaa TaNuestraController: " + url.error());
         return;
     }
-    std::string error;
-    if (auto archivo = paginas().prepare(direccion, error))
-        view.loadUrl(*archivo);
-    else
-        engine().log().error("aaa TaNuestraController: " + error);
+    const auto archivo = paginas().prepare(direccion);
+    ENGINE_FAIL_IF(!archivo, engine().log(), "aaa TaNuestraController: " + archivo.error());
+    view.loadUrl(*archivo);
 }
 
 std::string TaNuestraController::paginaDelServidor(const std::string& ruta) const {

@@ -27,52 +27,42 @@ std::string_view userActionName(UserAction action) {
     return "ask";
 }
 
-bool AdSteering::apply(std::string_view setting, std::string_view value, std::string& error) {
+engine::Result<void> AdSteering::apply(std::string_view setting, std::string_view value) {
     setting = trim(setting);
     value = trim(value);
     if (setting == "fill" || setting == "nofill") {
-        if (!value.empty()) {
-            error = std::string(setting) + " takes no value";
-            return false;
-        }
+        if (!value.empty()) return engine::fail(std::string(setting) + " takes no value");
         load = setting == "fill" ? Load::Fill : Load::NoFill;
-        return true;
+        return {};
     }
     if (setting == "fail") {
-        if (value.empty()) {
-            error = "fail needs the message the load reports";
-            return false;
-        }
+        if (value.empty()) return engine::fail("fail needs the message the load reports");
         load = Load::Fail;
         failMessage = value;
-        return true;
+        return {};
     }
     if (setting == "delay") {
         double seconds = -1.0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
         if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) || seconds < 0.0 ||
-            seconds > kMaxDelaySeconds) {
-            error = "delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"";
-            return false;
-        }
+            seconds > kMaxDelaySeconds)
+            return engine::fail("delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"");
         delaySeconds = seconds;
-        return true;
+        return {};
     }
     if (setting == "user") {
         for (const auto& [a, name] : kActions) {
             if (value == name) {
                 user = a;
-                return true;
+                return {};
             }
         }
-        error = "user takes ask, close, skip, earn or fail, not \"" + std::string(value) + "\"";
-        return false;
+        return engine::fail("user takes ask, close, skip, earn or fail, not \"" + std::string(value) + "\"");
     }
-    error = "unknown steering \"" + std::string(setting) + "\" (fill, nofill, fail, delay, user)";
-    return false;
+    return engine::fail("unknown steering \"" + std::string(setting) + "\" (fill, nofill, fail, delay, user)");
 }
 
-bool AdSteering::parse(std::string_view text, std::string& error) {
+engine::Result<void> AdSteering::parse(std::string_view text) {
     AdSteering next = *this;
     while (!text.empty()) {
         const auto cut = text.find(';');
@@ -82,10 +72,10 @@ bool AdSteering::parse(std::string_view text, std::string& error) {
         const auto blank = part.find(' ');
         const std::string_view setting = part.substr(0, blank);
         const std::string_view value = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
-        if (!next.apply(setting, value, error)) return false;
+        if (auto applied = next.apply(setting, value); !applied) return applied;
     }
     *this = next;
-    return true;
+    return {};
 }
 
 UserAction AdSteering::shownAction(bool rewarded, bool viewer) const {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/core/Result.h"
+
 namespace sdk {
 
 // What the sandbox user does with a shown test ad. Ask: the desktop window shows the ad
@@ -24,10 +26,10 @@ struct AdSteering {
     UserAction user = UserAction::Ask;
 
     // One setting: "fill", "nofill", "fail MESSAGE", "delay SECONDS", "user ACTION".
-    // False, with the reason, for anything else; the steering is then unchanged.
-    bool apply(std::string_view setting, std::string_view value, std::string& error);
+    // Fails, with the reason, for anything else; the steering is then unchanged.
+    engine::Result<void> apply(std::string_view setting, std::string_view value);
     // Settings separated by ";" ("nofill; delay 2"), as a settings file writes them.
-    bool parse(std::string_view text, std::string& error);
+    engine::Result<void> parse(std::string_view text);
 
     // What happens to a shown ad: the steered action, or Ask when a window's user is to
     // answer, or else the plain outcome (an interstitial closed, a video watched).

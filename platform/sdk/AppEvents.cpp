@@ -31,10 +31,10 @@ State& state() {
 
 constexpr double kMaxDelaySeconds = 3600.0;
 
-bool steerInit(State& s, std::string_view setting, std::string_view value, std::string& error) {
+engine::Result<void> steerInit(State& s, std::string_view setting, std::string_view value) {
     if ((setting == "succeed" || setting == "fail") && value.empty()) {
         s.initFails = setting == "fail";
-        return true;
+        return {};
     }
     if (setting == "delay") {
         double seconds = -1.0;
@@ -42,13 +42,11 @@ bool steerInit(State& s, std::string_view setting, std::string_view value, std::
         if (ec == std::errc() && end == value.data() + value.size() && std::isfinite(seconds) && seconds >= 0.0 &&
             seconds <= kMaxDelaySeconds) {
             s.initDelay = seconds;
-            return true;
+            return {};
         }
-        error = "delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"";
-        return false;
+        return engine::fail("delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"");
     }
-    error = "appevents init takes succeed, fail or delay SECONDS, not \"" + std::string(setting) + "\"";
-    return false;
+    return engine::fail("appevents init takes succeed, fail or delay SECONDS, not \"" + std::string(setting) + "\"");
 }
 
 }  // namespace
@@ -82,21 +80,18 @@ void AppEvents::advanceTo(double now) {
     if (TimedJobs::Job job = s.due.takeDue(now)) job();
 }
 
-bool AppEvents::steer(std::string_view subject, std::string_view setting, std::string_view value, std::string& error) {
+engine::Result<void> AppEvents::steer(std::string_view subject, std::string_view setting, std::string_view value) {
     State& s = state();
-    if (subject == "init") return steerInit(s, setting, value, error);
+    if (subject == "init") return steerInit(s, setting, value);
     if (subject == "screen" && (setting == "cover" || setting == "uncover") && value.empty()) {
         // Copied: the callback may reset the SDK.
         const HideUnityDelegate hide = s.onHideUnity;
         if (hide) hide(setting == "uncover");
-        return true;
+        return {};
     }
-    if (subject == "screen") {
-        error = "appevents screen takes cover or uncover, not \"" + std::string(setting) + "\"";
-        return false;
-    }
-    error = "appevents is steered by init or screen, not \"" + std::string(subject) + "\"";
-    return false;
+    if (subject == "screen")
+        return engine::fail("appevents screen takes cover or uncover, not \"" + std::string(setting) + "\"");
+    return engine::fail("appevents is steered by init or screen, not \"" + std::string(subject) + "\"");
 }
 
 void AppEvents::logAppEvent(std::string_view name) {

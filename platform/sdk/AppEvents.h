@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdkCall.h"
+#include "platform/engine/core/Result.h"
 
 namespace sdk {
 
@@ -29,8 +30,8 @@ public:
 
     // Steering, as the driver and the settings write it. "init": "succeed", "fail" (the
     // init callback comes, the SDK is still not initialised), "delay SECONDS"; "screen":
-    // "cover" or "uncover" the game now. False, with the reason, for anything else.
-    static bool steer(std::string_view subject, std::string_view setting, std::string_view value, std::string& error);
+    // "cover" or "uncover" the game now. Fails, with the reason, for anything else.
+    static engine::Result<void> steer(std::string_view subject, std::string_view setting, std::string_view value);
     // Runs a due end of initialisation; the host calls it once a frame.
     static void advanceTo(double now);
 

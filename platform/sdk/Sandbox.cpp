@@ -18,7 +18,7 @@ std::string unknownNetwork(std::string_view network) {
 }
 
 // Settings separated by ";", each a word and an optional value ("fail; delay 2").
-bool steerAppEvents(std::string_view subject, std::string_view text, std::string& error) {
+engine::Result<void> steerAppEvents(std::string_view subject, std::string_view text) {
     while (!text.empty()) {
         const auto end = text.find(';');
         std::string_view item = text.substr(0, end);
@@ -29,36 +29,30 @@ bool steerAppEvents(std::string_view subject, std::string_view text, std::string
         const auto blank = item.find(' ');
         const std::string_view setting = item.substr(0, blank);
         const std::string_view value = blank == std::string_view::npos ? std::string_view() : item.substr(blank + 1);
-        if (!sdk::AppEvents::steer(subject, setting, value, error)) return false;
+        if (auto steered = sdk::AppEvents::steer(subject, setting, value); !steered) return steered;
     }
-    return true;
+    return {};
 }
 
-AdSteering* steeringOf(std::string_view network, std::string_view format, std::string& error) {
+engine::Result<AdSteering*> steeringOf(std::string_view network, std::string_view format) {
     if (network == "admob") {
         const auto f = admob::AdmobSandbox::formatNamed(format);
-        if (!f) {
-            error = "admob formats are banner, interstitial and rewarded, not \"" + std::string(format) + "\"";
-            return nullptr;
-        }
+        if (!f)
+            return engine::fail("admob formats are banner, interstitial and rewarded, not \"" + std::string(format) +
+                                "\"");
         return &admob::AdmobSandbox::instance().steering(*f);
     }
     if (network == "unity") {
-        if (format.empty()) {
-            error = "unity needs a placement";
-            return nullptr;
-        }
+        if (format.empty()) return engine::fail("unity needs a placement");
         return &unityads::UnityAdsSandbox::instance().steering(std::string(format));
     }
-    error = unknownNetwork(network);
-    return nullptr;
+    return engine::fail(unknownNetwork(network));
 }
 
-CallLog* callLogOf(std::string_view network, std::string& error) {
+engine::Result<CallLog*> callLogOf(std::string_view network) {
     if (network == "admob") return &admob::AdmobSandbox::instance().calls();
     if (network == "unity") return &unityads::UnityAdsSandbox::instance().calls();
-    error = unknownNetwork(network);
-    return nullptr;
+    return engine::fail(unknownNetwork(network));
 }
 
 // The sandbox clock: the sum of the frames, so that it moves with the game's time.
@@ -82,11 +76,12 @@ std::vector<std::string> Sandbox::takeCallbackFailures() {
     return admob::AdmobSandbox::instance().worker().takeFailures();
 }
 
-bool Sandbox::steer(std::string_view network, std::string_view format, std::string_view setting, std::string_view value,
-                    std::string& error) {
-    if (network == kAppEvents) return AppEvents::steer(format, setting, value, error);
-    AdSteering* steering = steeringOf(network, format, error);
-    return steering != nullptr && steering->apply(setting, value, error);
+engine::Result<void> Sandbox::steer(std::string_view network, std::string_view format, std::string_view setting,
+                                    std::string_view value) {
+    if (network == kAppEvents) return AppEvents::steer(format, setting, value);
+    const auto steering = steeringOf(network, format);
+    if (!steering) return engine::fail(steering.error());
+    return (*steering)->apply(setting, value);
 }
 
 std::vector<std::string> Sandbox::configure(const engine::BuildSettings& settings) {
@@ -95,32 +90,36 @@ std::vector<std::string> Sandbox::configure(const engine::BuildSettings& setting
         if (!key.starts_with(kPrefix)) continue;
         const std::string_view rest = std::string_view(key).substr(kPrefix.size());
         const auto dot = rest.find('.');
-        std::string error;
         if (rest.substr(0, dot) == kAppEvents) {
             if (rest != "appevents.init")
                 problems.push_back("setting " + key + ": the app-events SDK is steered by sandbox.appevents.init only");
-            else if (!steerAppEvents("init", settings.text(key), error))
-                problems.push_back("setting " + key + ": " + error);
+            else if (const auto steered = steerAppEvents("init", settings.text(key)); !steered)
+                problems.push_back("setting " + key + ": " + steered.error());
             continue;
         }
-        AdSteering* steering =
-            dot == std::string_view::npos ? nullptr : steeringOf(rest.substr(0, dot), rest.substr(dot + 1), error);
-        if (steering == nullptr || !steering->parse(settings.text(key), error))
-            problems.push_back("setting " + key + ": " + (error.empty() ? "names no network and format" : error));
+        if (dot == std::string_view::npos) {
+            problems.push_back("setting " + key + ": names no network and format");
+            continue;
+        }
+        const auto steering = steeringOf(rest.substr(0, dot), rest.substr(dot + 1));
+        const auto parsed = steering ? (*steering)->parse(settings.text(key)) : engine::fail(steering.error());
+        if (!parsed) problems.push_back("setting " + key + ": " + parsed.error());
     }
     return problems;
 }
 
-std::vector<SdkCall> Sandbox::takeCalls(std::string_view network, std::string& error) {
+engine::Result<std::vector<SdkCall>> Sandbox::takeCalls(std::string_view network) {
     if (network == kAppEvents) return AppEvents::takeCalls();
-    CallLog* log = callLogOf(network, error);
-    return log != nullptr ? log->take() : std::vector<SdkCall>{};
+    const auto log = callLogOf(network);
+    if (!log) return engine::fail(log.error());
+    return (*log)->take();
 }
 
-std::vector<SdkCall> Sandbox::calls(std::string_view network, std::string& error) {
+engine::Result<std::vector<SdkCall>> Sandbox::calls(std::string_view network) {
     if (network == kAppEvents) return AppEvents::calls();
-    CallLog* log = callLogOf(network, error);
-    return log != nullptr ? log->all() : std::vector<SdkCall>{};
+    const auto log = callLogOf(network);
+    if (!log) return engine::fail(log.error());
+    return (*log)->all();
 }
 
 void Sandbox::reset() {

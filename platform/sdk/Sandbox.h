@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SdkCall.h"
+#include "platform/engine/core/Result.h"
 
 namespace engine {
 class BuildSettings;
@@ -27,15 +28,15 @@ public:
     // `network` "admob", "unity" or "appevents"; `format` an AdMob format (banner,
     // interstitial, rewarded), a Unity Ads placement ("banner", "video", "rewardedVideo")
     // or what of the app-events SDK is steered ("init", "screen").
-    static bool steer(std::string_view network, std::string_view format, std::string_view setting,
-                      std::string_view value, std::string& error);
+    static engine::Result<void> steer(std::string_view network, std::string_view format, std::string_view setting,
+                                      std::string_view value);
     // Every "sandbox.admob.FORMAT", "sandbox.unity.PLACEMENT" and "sandbox.appevents.init"
     // setting, each a steering text ("nofill; delay 2", "fail"). Returns the problems found; the good settings apply.
     static std::vector<std::string> configure(const engine::BuildSettings& settings);
 
     // The calls received since the last take; takeCalls() also clears them.
-    static std::vector<SdkCall> takeCalls(std::string_view network, std::string& error);
-    static std::vector<SdkCall> calls(std::string_view network, std::string& error);
+    static engine::Result<std::vector<SdkCall>> takeCalls(std::string_view network);
+    static engine::Result<std::vector<SdkCall>> calls(std::string_view network);
 
     static void reset();
 };

@@ -54,14 +54,14 @@ void HeadlessWebView::loadUrl(const std::string& url) {
     pending_ = url;
     if (Address::hasScheme(url, "file")) return loadFile(url);
     if (!Address::hasScheme(url, "http") && !Address::hasScheme(url, "https"))
-        return complete(false, "unsupported address: " + url);
+        return complete(engine::fail("unsupported address: " + url));
     if (!fetch_) return;
     std::weak_ptr<HeadlessWebView*> alive = self_;
     const std::size_t load = loads_.size();
-    fetch_(url, [alive, load](bool ok, const std::string& error) {
+    fetch_(url, [alive, load](const engine::Result<void>& loaded) {
         const auto self = alive.lock();
         // A later load replaced this one: its answer no longer matters.
-        if (self && (*self)->loads_.size() == load) (*self)->complete(ok, error);
+        if (self && (*self)->loads_.size() == load) (*self)->complete(loaded);
     });
 }
 
@@ -72,22 +72,22 @@ void HeadlessWebView::loadFile(const std::string& url) {
     const std::filesystem::path file = Address::decoded(path);
     std::ifstream in(file, std::ios::binary);
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) return complete(false, "cannot read " + file.string());
-    complete(true, "");
+    if (!in || std::filesystem::is_directory(file, ec)) return complete(engine::fail("cannot read " + file.string()));
+    complete({});
 }
 
-void HeadlessWebView::complete(bool ok, const std::string& error) {
+void HeadlessWebView::complete(const engine::Result<void>& loaded) {
     if (!pending_) return;
     WebViewEvent event;
-    event.kind = ok ? WebViewEvent::Kind::Loaded : WebViewEvent::Kind::Error;
-    event.text = ok ? *pending_ : error;
+    event.kind = loaded ? WebViewEvent::Kind::Loaded : WebViewEvent::Kind::Error;
+    event.text = loaded ? *pending_ : loaded.error();
     pending_.reset();
     sink_(std::move(event));
 }
 
-void HeadlessWebView::finish() { complete(true, ""); }
+void HeadlessWebView::finish() { complete({}); }
 
-void HeadlessWebView::fail(const std::string& error) { complete(false, error); }
+void HeadlessWebView::fail(const std::string& error) { complete(engine::fail(error)); }
 
 void HeadlessWebView::sendMessage(const std::string& text) { sink_({WebViewEvent::Kind::Message, text}); }
 

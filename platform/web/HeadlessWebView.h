@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WebView.h"
+#include "platform/engine/core/Result.h"
 
 namespace web {
 
@@ -19,9 +20,8 @@ class HeadlessWebView : public WebView {
 public:
     static constexpr const char* kUserAgent = "Mozilla/5.0 (X11; Linux x86_64) GhostMazeHeadless/1.0";
 
-    // Completes with true and nothing, or false and what went wrong; may run after the
-    // view is gone.
-    using Done = std::function<void(bool ok, const std::string& error)>;
+    // Completes with success or what went wrong; may run after the view is gone.
+    using Done = std::function<void(const engine::Result<void>& loaded)>;
     using Fetch = std::function<void(const std::string& url, Done done)>;
 
     // Without a fetch, http(s) loads stay open until finish() or fail().
@@ -52,7 +52,7 @@ public:
 
 private:
     void loadFile(const std::string& url);
-    void complete(bool ok, const std::string& error);
+    void complete(const engine::Result<void>& loaded);
 
     Sink sink_;
     Fetch fetch_;

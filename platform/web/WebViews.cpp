@@ -8,7 +8,10 @@ namespace web {
 WebViews::WebViews(engine::Engine& engine)
     : headless_([&engine](const std::string& url, HeadlessWebView::Done done) {
           HttpClient::of(engine).get(url, [done = std::move(done)](const HttpResponse& r) {
-              done(r.ok && r.status < 400, r.ok ? "HTTP status " + std::to_string(r.status) : r.error);
+              if (r.ok && r.status < 400)
+                  done({});
+              else
+                  done(engine::fail(r.ok ? "HTTP status " + std::to_string(r.status) : r.error));
           });
       }) {}
 

@@ -7,12 +7,11 @@ namespace {
 const std::filesystem::path kExe = "/opt/ghostmaze/bin/ghostmaze";
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    std::string error;
     const auto line =
         CommandLine::parse({"--headless", "--script", "a.gms", "--prefs", "p.json", "--fresh-prefs", "--seed", "42",
                             "--keep-log", "--set", "mediation.host=http://h/?a=b", "--set", "x=", "--content", "data"},
-                           kExe, error);
-    ASSERT_TRUE(line) << error;
+                           kExe);
+    ASSERT_TRUE(line) << line.error();
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->script, "a.gms");
     EXPECT_EQ(line->prefs, "p.json");
@@ -39,16 +38,15 @@ TEST(CommandLineTest, RefusesBadOptionsWithAReason) {
         {{"--headless", "--script", "a", "--fresh-prefs"}, "--fresh-prefs needs --prefs FILE"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(CommandLine::parse(c.args, kExe, error)) << c.reason;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const auto line = CommandLine::parse(c.args, kExe);
+        EXPECT_FALSE(line) << c.reason;
+        EXPECT_NE(line.error().find(c.reason), std::string::npos) << line.error();
     }
 }
 
 TEST(CommandLineTest, ContentDefaultsToTheSourceTreeElseNextToTheExecutable) {
-    std::string error;
-    const auto line = CommandLine::parse({"--has-window"}, kExe, error);
-    ASSERT_TRUE(line) << error;
+    const auto line = CommandLine::parse({"--has-window"}, kExe);
+    ASSERT_TRUE(line) << line.error();
     EXPECT_EQ(line->contentDir, std::filesystem::path(GM_SOURCE_DIR) / "content");
     EXPECT_EQ(CommandLine::defaultContentDir(kExe).filename(), "content");
 }

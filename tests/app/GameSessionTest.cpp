@@ -60,11 +60,11 @@ TEST_F(GameSessionTest, FreshPrefsDeletesTheFileBeforeItIsRead) {
 }
 
 TEST_F(GameSessionTest, StartWithoutAStartUpSceneSaysWhichSceneIsMissing) {
-    std::string error;
-    EXPECT_FALSE(session().start(error));
-    EXPECT_NE(error.find("cannot load scene \"startup\""), std::string::npos) << error;
+    const auto missing = session().start();
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("cannot load scene \"startup\""), std::string::npos) << missing.error();
     writeFile("scenes/startup.json", R"({"objects": [{"name": "Boot"}]})");
-    EXPECT_TRUE(session().start(error)) << error;
+    EXPECT_EQ(session().start().error(), "");
     EXPECT_EQ(engine().sceneName(), "startup");
 }
 

@@ -54,8 +54,7 @@ TEST_F(TaAnaliticaControllerTest, ClassFieldsBeforeStartUp) {
 }
 
 TEST_F(TaAnaliticaControllerTest, FirstActivationGathersTheIdentity) {
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"app.number": 42, "app.version": "2.1"})", "test", error)) << error;
+    ASSERT_EQ(engine().settings().loadText(R"({"app.number": 42, "app.version": "2.1"})", "test").error(), "");
     android::DeviceProfile& p = android::JavaBridge::profile();
     p.country = "ES";
     p.language = "es";
@@ -148,8 +147,7 @@ TEST_F(TaAnaliticaControllerTest, SdkStartsAndTheAppIsActivatedWhenItsInitialisa
 }
 
 TEST_F(TaAnaliticaControllerTest, SdkThatFailsToStartIsLoggedAndTheAppNotActivated) {
-    std::string error;
-    ASSERT_TRUE(sdk::Sandbox::steer("appevents", "init", "fail", "", error)) << error;
+    ASSERT_EQ(sdk::Sandbox::steer("appevents", "init", "fail", "").error(), "");
     create();
     sdkFrame();
     EXPECT_FALSE(sdk::AppEvents::IsInitialized());
@@ -164,21 +162,19 @@ TEST_F(TaAnaliticaControllerTest, SdkScreensStopGameTimeEvenAfterTheComponentIsG
     sdkFrame();
     engine().destroy(c.gameObject());
     frames(1);
-    std::string error;
-    ASSERT_TRUE(sdk::Sandbox::steer("appevents", "screen", "cover", "", error)) << error;
+    ASSERT_EQ(sdk::Sandbox::steer("appevents", "screen", "cover", "").error(), "");
     EXPECT_EQ(engine().time().timeScale, 0.0f);
-    ASSERT_TRUE(sdk::Sandbox::steer("appevents", "screen", "uncover", "", error)) << error;
+    ASSERT_EQ(sdk::Sandbox::steer("appevents", "screen", "uncover", "").error(), "");
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 }
 
 TEST_F(TaAnaliticaControllerTest, SdkCallbacksAfterTheEngineIsGoneDoNothing) {
-    std::string error;
-    ASSERT_TRUE(sdk::Sandbox::steer("appevents", "init", "fail", "", error)) << error;
+    ASSERT_EQ(sdk::Sandbox::steer("appevents", "init", "fail", "").error(), "");
     create();
     engine_.reset();
     sdkFrame();
     EXPECT_EQ(sdkCalls(), Strings{"init"});
-    EXPECT_TRUE(sdk::Sandbox::steer("appevents", "screen", "cover", "", error)) << error;
+    EXPECT_EQ(sdk::Sandbox::steer("appevents", "screen", "cover", "").error(), "");
 }
 
 // System language code ------------------------------------------------------------------------

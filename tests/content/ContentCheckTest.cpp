@@ -62,8 +62,7 @@ TEST_F(GameContentCheck, ButtonsAreBigEnoughAndApart) {
 // Plain HTTP only where a setting asks for it: the game's own hosts are HTTPS.
 TEST(GameSettings, TheServersAreReachedOverHttps) {
     engine::BuildSettings settings;
-    std::string error;
-    ASSERT_TRUE(settings.load(std::filesystem::path(GM_SOURCE_DIR) / "content/settings.json", error)) << error;
+    ASSERT_EQ(settings.load(std::filesystem::path(GM_SOURCE_DIR) / "content/settings.json").error(), "");
     for (const char* key : {"mediation.host", "pages.host", "app.privacyUrl"})
         EXPECT_TRUE(settings.text(key).starts_with("https://")) << key << " = " << settings.text(key);
 }

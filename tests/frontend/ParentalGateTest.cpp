@@ -75,14 +75,13 @@ TEST_F(ParentalGateTest, OnlyOneOfAllTapSequencesPasses) {
 }
 
 TEST_F(ParentalGateTest, SwitchedOffOrMissingGates) {
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"parentalGate.enabled": false})", "test", error)) << error;
+    ASSERT_EQ(engine().settings().loadText(R"({"parentalGate.enabled": false})", "test").error(), "");
     ask();
     EXPECT_EQ(passed_, 1);
     EXPECT_FALSE(gate_->isOpen());
 
     // On, with no gate in the scenes: nothing leaves the game.
-    ASSERT_TRUE(engine().settings().loadText(R"({"parentalGate.enabled": true})", "test", error)) << error;
+    ASSERT_EQ(engine().settings().loadText(R"({"parentalGate.enabled": true})", "test").error(), "");
     engine().destroy(gate_->gameObject());
     frames(1);
     ask();

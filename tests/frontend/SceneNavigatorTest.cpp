@@ -144,13 +144,15 @@ TEST_F(SceneNavigatorTest, BackBeforeAnySceneWasOpenedIsIgnored) {
 TEST_F(SceneNavigatorTest, StoreLinksUseThePackageOfTheBuildSettings) {
     ASSERT_TRUE(engine().loadSceneNow("startup"));
     EXPECT_EQ(navigator().storeAppLink(), "market://details?id=com.example.ghostmaze");
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"app.package": "org.kids.maze"})", "test", error)) << error;
+    ASSERT_EQ(engine().settings().loadText(R"({"app.package": "org.kids.maze"})", "test").error(), "");
     EXPECT_EQ(navigator().storeAppLink(), "market://details?id=org.kids.maze");
     EXPECT_EQ(navigator().storeWebLink(), "https://play.google.com/store/apps/details?id=org.kids.maze");
-    ASSERT_TRUE(engine().settings().loadText(
-        R"({"app.package": "org.kids.maze", "store.webLink": "https://store.example/app?id="})", "test", error))
-        << error;
+    ASSERT_EQ(
+        engine()
+            .settings()
+            .loadText(R"({"app.package": "org.kids.maze", "store.webLink": "https://store.example/app?id="})", "test")
+            .error(),
+        "");
     EXPECT_EQ(navigator().storeWebLink(), "https://store.example/app?id=org.kids.maze");
 }
 

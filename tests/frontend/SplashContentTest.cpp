@@ -194,9 +194,8 @@ TEST_F(SplashContentTest, ShareAndRateWaitForTheGrownUpsGate) {
 // A desktop without a store program opens the store's web page in the browser instead.
 TEST_F(SplashContentTest, RateWithoutAStoreOpensTheWebStoreLink) {
     boot();
-    std::string error;
-    ASSERT_TRUE(engine_->settings().load(GM_SOURCE_DIR "/content/settings.json", error)) << error;
-    ASSERT_TRUE(engine_->settings().override("parentalGate.enabled", "false", error)) << error;
+    ASSERT_EQ(engine_->settings().load(GM_SOURCE_DIR "/content/settings.json").error(), "");
+    ASSERT_EQ(engine_->settings().override("parentalGate.enabled", "false").error(), "");
     engine_->device().onOpenUrl = [](const std::string& url) { return !url.starts_with("market:"); };
     ASSERT_TRUE(click("Canvas/Rate"));
     EXPECT_FALSE(shown("ParentalGate/Panel"));

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.seeded = true;
     engine::Engine e(options);
     registerSystemTypes(e.types());
-    std::string error;
-    if (!e.settings().loadText(R"({"mediation.host": "https://mediation.test/"})", "fuzz", error)) fuzzFailure(error);
+    if (const auto loaded = e.settings().loadText(R"({"mediation.host": "https://mediation.test/"})", "fuzz"); !loaded)
+        fuzzFailure(loaded.error());
     e.prefs().open(prefs);
     const auto entries = e.prefs().entries();
 

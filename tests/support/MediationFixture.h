@@ -28,8 +28,7 @@ public:
 
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/"})", "test", error));
+        ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/"})", "test"));
     }
 
     // Creates the controller and its adapters and lets it start; `body` answers the

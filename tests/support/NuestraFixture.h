@@ -32,11 +32,14 @@ protected:
         TaAnaliticaController::id_telefono = "9774d56d682e549c";
         engine().device().screenWidth = 1080;
         engine().device().screenHeight = 1920;
-        std::string error;
-        engine().settings().loadText(
-            R"({"mediation.host": "https://mediation.test/", "pages.host": "http://pages.test/",
+        EXPECT_EQ(engine()
+                      .settings()
+                      .loadText(
+                          R"({"mediation.host": "https://mediation.test/", "pages.host": "http://pages.test/",
                                           "app.number": 7, "app.version": "1.2"})",
-            "test", error);
+                          "test")
+                      .error(),
+                  "");
         controller = &engine().createObject("PubliController").addComponent<PubliController>();
         auto& screen = engine().createObject("Screen").addComponent<Screen>();
         controller->OnInterstitialOpened.add(screen,

@@ -87,7 +87,7 @@ void PngImage::line(int x0, int y0, int x1, int y1, Colour colour, int thickness
     }
 }
 
-bool PngImage::write(const std::filesystem::path& file, std::string& error) const {
+engine::Result<void> PngImage::write(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> raw;
     raw.reserve(static_cast<std::size_t>(height_) * (static_cast<std::size_t>(width_) * 3 + 1));
     for (int y = 0; y < height_; ++y) {
@@ -108,9 +108,6 @@ bool PngImage::write(const std::filesystem::path& file, std::string& error) cons
     putChunk(png, "IEND", {});
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    if (!out) return engine::fail("cannot write " + file.string());
+    return {};
 }

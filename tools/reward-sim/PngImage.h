@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Result.h"
+
 // An RGB picture in memory, written as an uncompressed PNG: small charts need no image
 // library.
 class PngImage {
@@ -23,8 +25,8 @@ public:
     // A line `thickness` pixels wide.
     void line(int x0, int y0, int x1, int y1, Colour colour, int thickness = 1);
 
-    // Whether the file was written; `error` says why not.
-    bool write(const std::filesystem::path& file, std::string& error) const;
+    // Whether the file was written, or why not.
+    engine::Result<void> write(const std::filesystem::path& file) const;
 
 private:
     int width_;

@@ -71,7 +71,7 @@ std::vector<double> RewardChart::curve(std::size_t pages) const {
     return share;
 }
 
-bool RewardChart::write(const std::filesystem::path& file, const std::vector<Goal>& goals, std::string& error) const {
+engine::Result<void> RewardChart::write(const std::filesystem::path& file, const std::vector<Goal>& goals) const {
     PngImage image(kWidth, kHeight, kPaper);
     const int plotW = kWidth - kLeft - kRight;
     const int plotH = kHeight - kTop - kBottom;
@@ -110,5 +110,5 @@ bool RewardChart::write(const std::filesystem::path& file, const std::vector<Goa
             image.line(x, y, x, std::max(y - 4, py(goal.share)), kGoal, 2);
         image.fill(x - 4, py(goal.share) - 4, x + 4, py(goal.share) + 4, kGoal);
     }
-    return image.write(file, error);
+    return image.write(file);
 }

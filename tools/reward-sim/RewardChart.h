@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RewardSimulation.h"
+#include "platform/engine/core/Result.h"
 
 // The share of children with 1, 2 ... all pages complete, level by level, as a picture: the
 // first page's curve in blue, the last one's in orange, the ones between in grey; each goal
@@ -22,7 +23,7 @@ public:
     RewardChart(const std::vector<RewardSimulation::Child>& children, std::size_t pages, int lastLevel)
         : children_(children), pages_(pages), lastLevel_(lastLevel) {}
 
-    bool write(const std::filesystem::path& file, const std::vector<Goal>& goals, std::string& error) const;
+    engine::Result<void> write(const std::filesystem::path& file, const std::vector<Goal>& goals) const;
 
 private:
     // Share of children with `pages` pages complete by each level 0 ... lastLevel.

@@ -36,7 +36,7 @@ WheelContent::~WheelContent() = default;
 // One frame after the load starts the scene's objects: the store numbers its stickers then.
 bool WheelContent::loadScene(const std::string& name) {
     if (const auto load = engine_->loadSceneNow(name); !load) {
-        error_ = "cannot load the scene \"" + name + "\": " + load.error;
+        error_ = "cannot load the scene \"" + name + "\": " + load.error();
         return false;
     }
     engine_->stepFrames(1, kFrameSeconds);

@@ -123,9 +123,8 @@ int main(int argc, char** argv) {
 
     const std::vector<RewardChart::Goal> goals = {{1, 0.5, 25}, {1, 0.9, 45}, {pages, 0.5, 150}};
     if (!options.chart.empty()) {
-        std::string error;
-        if (!RewardChart(children, pages, kChartLevels).write(options.chart, goals, error)) {
-            std::fprintf(stderr, "reward-sim: %s\n", error.c_str());
+        if (const auto written = RewardChart(children, pages, kChartLevels).write(options.chart, goals); !written) {
+            std::fprintf(stderr, "reward-sim: %s\n", written.error().c_str());
             return 2;
         }
         std::printf("chart: %s\n", options.chart.string().c_str());

@@ -93,35 +93,27 @@ std::string SampleBackend::baseUrl() const {
     return std::string(options_.plainHttp ? "http" : "https") + "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-bool SampleBackend::bind(std::string& error) {
+engine::Result<void> SampleBackend::bind() {
     if (options_.plainHttp) {
         server_ = std::make_unique<httplib::Server>();
     } else {
-        if (!SelfSignedCertificate::ensure(options_.stateDir, error)) return false;
+        if (auto made = SelfSignedCertificate::ensure(options_.stateDir); !made) return made;
         server_ = std::make_unique<httplib::SSLServer>(SelfSignedCertificate::certificate(options_.stateDir).c_str(),
                                                        SelfSignedCertificate::key(options_.stateDir).c_str());
     }
-    if (!server_->is_valid()) {
-        error = "the server cannot start (certificate?)";
-        return false;
-    }
+    if (!server_->is_valid()) return engine::fail("the server cannot start (certificate?)");
     limits();
     routes();
     // Pages are files of the data folder; a path that climbs out of it is refused (404).
-    if (!server_->set_mount_point("/", (options_.dataDir / "pages").string())) {
-        error = "there is no pages folder in " + options_.dataDir.string();
-        return false;
-    }
+    if (!server_->set_mount_point("/", (options_.dataDir / "pages").string()))
+        return engine::fail("there is no pages folder in " + options_.dataDir.string());
     for (const auto& [extension, type] : kPageTypes) server_->set_file_extension_and_mimetype_mapping(extension, type);
     port_ = options_.port == 0 ? server_->bind_to_any_port("127.0.0.1")
                                : (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
-    if (port_ <= 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);
-        return false;
-    }
+    if (port_ <= 0) return engine::fail("cannot listen on 127.0.0.1:" + std::to_string(options_.port));
     // Listening again on a listening socket only sets its queue's length.
     if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
-    return true;
+    return {};
 }
 
 void SampleBackend::serve() { server_->listen_after_bind(); }

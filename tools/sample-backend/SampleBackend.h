@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/Result.h"
+
 namespace httplib {
 class Server;
 }
@@ -27,8 +29,8 @@ public:
     SampleBackend(const SampleBackend&) = delete;
     SampleBackend& operator=(const SampleBackend&) = delete;
 
-    // Binds the port; false with the reason.
-    bool bind(std::string& error);
+    // Binds the port, or says why not.
+    engine::Result<void> bind();
     // Serves until stop() (from another thread or a signal).
     void serve();
     void stop();

@@ -34,16 +34,13 @@ bool addExtension(X509* cert, int nid, const char* value) {
 
 }  // namespace
 
-bool SelfSignedCertificate::ensure(const std::filesystem::path& dir, std::string& error) {
+engine::Result<void> SelfSignedCertificate::ensure(const std::filesystem::path& dir) {
     std::error_code ec;
-    if (std::filesystem::exists(certificate(dir), ec) && std::filesystem::exists(key(dir), ec)) return true;
+    if (std::filesystem::exists(certificate(dir), ec) && std::filesystem::exists(key(dir), ec)) return {};
     std::filesystem::create_directories(dir, ec);
     Owned<EVP_PKEY, EVP_PKEY_free> pkey(EVP_EC_gen("P-256"));
     Owned<X509, X509_free> cert(X509_new());
-    if (!pkey || !cert) {
-        error = "cannot make a key";
-        return false;
-    }
+    if (!pkey || !cert) return engine::fail("cannot make a key");
     X509_set_version(cert.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
@@ -56,14 +53,12 @@ bool SelfSignedCertificate::ensure(const std::filesystem::path& dir, std::string
     // A self-signed certificate that is its own CA, so that a client can trust it by file.
     if (!addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE") ||
         !addExtension(cert.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1") ||
-        X509_sign(cert.get(), pkey.get(), EVP_sha256()) == 0) {
-        error = "cannot sign the certificate";
-        return false;
-    }
+        X509_sign(cert.get(), pkey.get(), EVP_sha256()) == 0)
+        return engine::fail("cannot sign the certificate");
     const bool written =
         writePem(key(dir),
                  [&](FILE* f) { return PEM_write_PrivateKey(f, pkey.get(), nullptr, nullptr, 0, nullptr, nullptr); }) &&
         writePem(certificate(dir), [&](FILE* f) { return PEM_write_X509(f, cert.get()); });
-    if (!written) error = "cannot write the certificate into " + dir.string();
-    return written;
+    if (!written) return engine::fail("cannot write the certificate into " + dir.string());
+    return {};
 }

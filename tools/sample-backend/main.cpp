@@ -59,9 +59,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     SampleBackend backend(options);
-    std::string error;
-    if (!backend.bind(error)) {
-        std::cerr << "sample-backend: " << error << '\n';
+    if (const auto bound = backend.bind(); !bound) {
+        std::cerr << "sample-backend: " << bound.error() << '\n';
         return 1;
     }
     std::cout << "sample-backend: serving " << backend.baseUrl();

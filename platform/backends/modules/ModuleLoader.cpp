@@ -9,7 +9,7 @@ namespace desktop {
 
 namespace {
 
-void* load(const char* moduleFile, std::string& error) {
+engine::Result<void*> load(const char* moduleFile) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -17,21 +17,18 @@ void* load(const char* moduleFile, std::string& error) {
         if (dir.empty() || !fs::exists(dir / moduleFile, ec)) continue;
         // Loading it again only hands back the loaded one.
         if (void* module = dlopen((dir / moduleFile).c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
-        error = dlerror();
-        return nullptr;
+        return engine::fail(dlerror());
     }
-    error = std::string("the module ") + moduleFile + " is not installed";
-    return nullptr;
+    return engine::fail(std::string("the module ") + moduleFile + " is not installed");
 }
 
 }  // namespace
 
-void* ModuleLoader::entry(const char* moduleFile, const char* name, std::string& error) {
-    void* module = load(moduleFile, error);
-    if (module == nullptr) return nullptr;
-    void* found = dlsym(module, name);
-    if (found == nullptr) error = std::string("the module ") + moduleFile + " has no " + name;
-    return found;
+engine::Result<void*> ModuleLoader::entry(const char* moduleFile, const char* name) {
+    auto module = load(moduleFile);
+    if (!module) return module;
+    if (void* found = dlsym(*module, name)) return found;
+    return engine::fail(std::string("the module ") + moduleFile + " has no " + name);
 }
 
 }  // namespace desktop

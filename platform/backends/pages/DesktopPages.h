@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backends/window/ScreenArea.h"
+#include "platform/engine/core/Result.h"
 #include "platform/web/WebViewHost.h"
 
 namespace desktop {
@@ -17,11 +18,11 @@ public:
     virtual void setPageArea(std::function<ScreenArea()> area) = 0;
     // Trusts the certificate in this PEM file (and what it signs) for https pages, as the
     // sample backend's own certificate is trusted by the game's HTTP client.
-    virtual bool trustCertificateFile(const std::string& file, std::string& error) = 0;
+    virtual engine::Result<void> trustCertificateFile(const std::string& file) = 0;
     // Whether a page shows now.
     virtual bool showsPages() const = 0;
     // A PNG of that part of the screen, pages and the game's window as the user sees them.
-    virtual bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const = 0;
+    virtual engine::Result<void> captureScreen(const ScreenArea& area, const std::string& png) const = 0;
 };
 
 }  // namespace desktop

@@ -8,10 +8,14 @@ namespace {
 using Entry = DesktopPages* (*)(engine::Log&, std::string&);
 }  // namespace
 
-std::unique_ptr<DesktopPages> PagesModule::open(engine::Log& log, std::string& error) {
-    auto entry = reinterpret_cast<Entry>(ModuleLoader::entry("gm_webkit.so", "gm_open_desktop_pages", error));
-    if (entry == nullptr) return nullptr;
-    return std::unique_ptr<DesktopPages>(entry(log, error));
+// The module's entry keeps a plain C signature: the reason comes back in a text.
+engine::Result<std::unique_ptr<DesktopPages>> PagesModule::open(engine::Log& log) {
+    const auto entry = ModuleLoader::entry("gm_webkit.so", "gm_open_desktop_pages");
+    if (!entry) return engine::fail(entry.error());
+    std::string error;
+    std::unique_ptr<DesktopPages> pages(reinterpret_cast<Entry>(*entry)(log, error));
+    if (!pages) return engine::fail(error);
+    return pages;
 }
 
 }  // namespace desktop

@@ -13,14 +13,12 @@ PagesOnDemand::~PagesOnDemand() = default;
 
 void PagesOnDemand::open() {
     tried_ = true;
-    std::string error;
-    pages_ = open_(log_, error);
-    if (!pages_) {
-        log_.warning("web pages are not shown in the window: " + error);
-        return;
-    }
-    if (!certificateFile_.empty() && !pages_->trustCertificateFile(certificateFile_, error))
-        log_.error("web view: the CA file " + certificateFile_ + " cannot be read: " + error);
+    auto opened = open_(log_);
+    ENGINE_FAIL_IF(!opened, log_, "web pages are not shown in the window: " + opened.error());
+    pages_ = std::move(*opened);
+    if (!certificateFile_.empty())
+        if (const auto trusted = pages_->trustCertificateFile(certificateFile_); !trusted)
+            log_.error("web view: the CA file " + certificateFile_ + " cannot be read: " + trusted.error());
     if (area_) pages_->setPageArea(area_);
 }
 
@@ -34,9 +32,10 @@ void PagesOnDemand::setPageArea(std::function<ScreenArea()> area) {
     if (pages_) pages_->setPageArea(area_);
 }
 
-bool PagesOnDemand::trustCertificateFile(const std::string& file, std::string& error) {
+engine::Result<void> PagesOnDemand::trustCertificateFile(const std::string& file) {
     certificateFile_ = file;
-    return !pages_ || pages_->trustCertificateFile(file, error);
+    if (!pages_) return {};
+    return pages_->trustCertificateFile(file);
 }
 
 void PagesOnDemand::pump() {
@@ -45,10 +44,9 @@ void PagesOnDemand::pump() {
 
 bool PagesOnDemand::showsPages() const { return pages_ && pages_->showsPages(); }
 
-bool PagesOnDemand::captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const {
-    if (pages_) return pages_->captureScreen(area, png, error);
-    error = "no page has been opened";
-    return false;
+engine::Result<void> PagesOnDemand::captureScreen(const ScreenArea& area, const std::string& png) const {
+    if (pages_) return pages_->captureScreen(area, png);
+    return engine::fail("no page has been opened");
 }
 
 }  // namespace desktop

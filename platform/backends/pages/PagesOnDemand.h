@@ -17,7 +17,7 @@ namespace desktop {
 // Where they cannot open, pages are made by the fallback (headless ones), with one warning.
 class PagesOnDemand : public DesktopPages {
 public:
-    using Opener = std::function<std::unique_ptr<DesktopPages>(engine::Log& log, std::string& error)>;
+    using Opener = std::function<engine::Result<std::unique_ptr<DesktopPages>>(engine::Log& log)>;
 
     PagesOnDemand(engine::Log& log, web::WebViewHost& fallback, Opener open);
     ~PagesOnDemand() override;
@@ -25,10 +25,10 @@ public:
     std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
     void setPageArea(std::function<ScreenArea()> area) override;
     // Kept until the pages open; its file is read then.
-    bool trustCertificateFile(const std::string& file, std::string& error) override;
+    engine::Result<void> trustCertificateFile(const std::string& file) override;
     void pump() override;
     bool showsPages() const override;
-    bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const override;
+    engine::Result<void> captureScreen(const ScreenArea& area, const std::string& png) const override;
 
     bool isOpen() const { return pages_ != nullptr; }
 

@@ -68,20 +68,14 @@ bool isFullscreenKey(const SDL_Event& event) {
 constexpr int kVisibleEdge = 64;
 }  // namespace
 
-bool DesktopWindow::available() {
-    std::string why;
-    return available(why);
-}
-
-bool DesktopWindow::available(std::string& why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        return false;
-    }
+engine::Result<void> DesktopWindow::available() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return engine::fail(SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    const bool usable = driver != nullptr && (asked || !headlessDriver(driver));
-    if (!usable) why = std::string("SDL has only its ") + (driver != nullptr ? driver : "no") + " video driver here";
+    engine::Result<void> usable;
+    if (driver == nullptr || (!asked && headlessDriver(driver)))
+        usable =
+            engine::fail(std::string("SDL has only its ") + (driver != nullptr ? driver : "no") + " video driver here");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }

@@ -8,6 +8,7 @@
 
 #include "FramePacer.h"
 #include "platform/backends/window/GameWindow.h"
+#include "platform/engine/core/Result.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -42,10 +43,9 @@ public:
     static constexpr int kDefaultHeight = 720;
 
     // Whether a window can be opened here: SDL's video starts, and on a display (an
-    // offscreen or dummy video driver counts only when asked for by SDL_VIDEODRIVER).
-    static bool available();
-    // The same, with the reason why not.
-    static bool available(std::string& why);
+    // offscreen or dummy video driver counts only when asked for by SDL_VIDEODRIVER); or
+    // the reason not.
+    static engine::Result<void> available();
 
     DesktopWindow(engine::Engine& engine, const std::string& title);
     DesktopWindow(const DesktopWindow&) = delete;

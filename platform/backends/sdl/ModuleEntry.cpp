@@ -5,7 +5,11 @@
 
 #include "DesktopWindow.h"
 
-extern "C" bool gm_window_available(std::string& why) { return desktop::DesktopWindow::available(why); }
+extern "C" bool gm_window_available(std::string& why) {
+    const auto available = desktop::DesktopWindow::available();
+    if (!available) why = available.error();
+    return available.ok();
+}
 
 extern "C" desktop::GameWindow* gm_open_window(engine::Engine& engine, const std::string& title, std::string& error) {
     try {

@@ -37,13 +37,10 @@ void downloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer data)
 }
 }  // namespace
 
-std::unique_ptr<WebKitViewHost> WebKitViewHost::open(engine::Log& log, std::string& error) {
+engine::Result<std::unique_ptr<WebKitViewHost>> WebKitViewHost::open(engine::Log& log) {
     // Views are placed at screen positions, which only X11 offers to a window.
     gdk_set_allowed_backends("x11");
-    if (gtk_init_check(nullptr, nullptr) == FALSE) {
-        error = "GTK cannot start on this display";
-        return nullptr;
-    }
+    if (gtk_init_check(nullptr, nullptr) == FALSE) return engine::fail("GTK cannot start on this display");
     return std::unique_ptr<WebKitViewHost>(new WebKitViewHost(log));
 }
 
@@ -70,17 +67,17 @@ std::unique_ptr<web::WebView> WebKitViewHost::create(web::WebView::Sink sink) {
     return view;
 }
 
-bool WebKitViewHost::trustCertificateFile(const std::string& file, std::string& error) {
+engine::Result<void> WebKitViewHost::trustCertificateFile(const std::string& file) {
     GError* failure = nullptr;
     GTlsCertificate* certificate = g_tls_certificate_new_from_file(file.c_str(), &failure);
     if (certificate == nullptr) {
-        error = failure != nullptr ? failure->message : "unreadable certificate";
+        auto unreadable = engine::fail(failure != nullptr ? failure->message : "unreadable certificate");
         g_clear_error(&failure);
-        return false;
+        return unreadable;
     }
     g_clear_object(&trusted_);
     trusted_ = certificate;
-    return true;
+    return {};
 }
 
 bool WebKitViewHost::allowIfTrusted(GTlsCertificate* certificate, const std::string& host) {
@@ -114,17 +111,15 @@ bool WebKitViewHost::showsPages() const {
     return std::any_of(views_.begin(), views_.end(), [](const WebKitView* v) { return v->shown(); });
 }
 
-bool WebKitViewHost::captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const {
+engine::Result<void> WebKitViewHost::captureScreen(const ScreenArea& area, const std::string& png) const {
     gdk_display_sync(gdk_display_get_default());
     GdkPixbuf* picture =
         gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width, area.height);
-    if (picture == nullptr) {
-        error = "the screen cannot be read there";
-        return false;
-    }
+    if (picture == nullptr) return engine::fail("the screen cannot be read there");
     GError* failure = nullptr;
-    const bool saved = gdk_pixbuf_save(picture, png.c_str(), "png", &failure, nullptr) != FALSE;
-    if (!saved) error = failure != nullptr ? failure->message : "not written";
+    engine::Result<void> saved;
+    if (gdk_pixbuf_save(picture, png.c_str(), "png", &failure, nullptr) == FALSE)
+        saved = engine::fail(failure != nullptr ? failure->message : "not written");
     g_clear_error(&failure);
     g_object_unref(picture);
     return saved;

@@ -24,16 +24,16 @@ class WebKitView;
 class WebKitViewHost : public DesktopPages {
 public:
     // Nullptr, with the reason, when GTK cannot start on this display.
-    static std::unique_ptr<WebKitViewHost> open(engine::Log& log, std::string& error);
+    static engine::Result<std::unique_ptr<WebKitViewHost>> open(engine::Log& log);
     ~WebKitViewHost() override;
 
     std::unique_ptr<web::WebView> create(web::WebView::Sink sink) override;
 
     void setPageArea(std::function<ScreenArea()> area) override { area_ = std::move(area); }
-    bool trustCertificateFile(const std::string& file, std::string& error) override;
+    engine::Result<void> trustCertificateFile(const std::string& file) override;
     void pump() override;
     bool showsPages() const override;
-    bool captureScreen(const ScreenArea& area, const std::string& png, std::string& error) const override;
+    engine::Result<void> captureScreen(const ScreenArea& area, const std::string& png) const override;
 
     // For the views.
     WebKitWebContext* context() const { return context_; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameWindow.h"
+#include "platform/engine/core/Result.h"
 
 namespace engine {
 class Engine;
@@ -16,11 +17,11 @@ namespace desktop {
 // Asking whether a window can be opened loads it too: only SDL's video can tell.
 class WindowModule {
 public:
-    // Whether a window can be opened here; `why` says why not.
-    static bool available(std::string& why);
-    // Nullptr, with the reason (a line for the user), when the module cannot be loaded or
-    // the window not opened.
-    static std::unique_ptr<GameWindow> open(engine::Engine& engine, const std::string& title, std::string& error);
+    // Whether a window can be opened here, or why not.
+    static engine::Result<void> available();
+    // The window (never null), or the reason (a line for the user) when the module cannot be
+    // loaded or the window not opened.
+    static engine::Result<std::unique_ptr<GameWindow>> open(engine::Engine& engine, const std::string& title);
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include "platform/engine/core/Result.h"
 
 namespace engine {
 class Log;
@@ -31,10 +32,10 @@ struct WindowPlacement {
     // The saved placement; nothing for an absent file, and nothing with a log line for one
     // that cannot be read or holds values no window can have.
     static std::optional<WindowPlacement> load(const std::filesystem::path& file, engine::Log& log);
-    static std::optional<WindowPlacement> parse(const std::string& text, std::string& why);
+    static engine::Result<WindowPlacement> parse(const std::string& text);
 
     // Written whole or not at all (a temporary file renamed over the old one).
-    bool save(const std::filesystem::path& file, std::string& error) const;
+    engine::Result<void> save(const std::filesystem::path& file) const;
     std::string text() const;
 
     bool operator==(const WindowPlacement&) const = default;

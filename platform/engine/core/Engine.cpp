@@ -235,12 +235,12 @@ void Engine::clearScene() {
     std::erase_if(kept_, [](const Ref<GameObject>& k) { return !k; });
 }
 
-Engine::SceneLoad Engine::loadSceneNow(const std::string& name) {
+Result<void> Engine::loadSceneNow(const std::string& name) {
     std::vector<std::unique_ptr<GameObject>> staged;
     auto failed = [&](const char* why) {
-        SceneLoad result{"cannot load scene \"" + name + "\": " + why};
-        log_.error(result.error);
-        return result;
+        std::string reason = "cannot load scene \"" + name + "\": " + why;
+        log_.error(reason);
+        return fail(std::move(reason));
     };
     try {
         const nlohmann::json& scene = content_->scene(name);
@@ -283,7 +283,8 @@ void Engine::onSceneLoaded(Component& owner, SceneLoadedHandler handler) {
 void Engine::applySceneChange() {
     if (!scenePending_) return;
     scenePending_ = false;
-    loadSceneNow(pendingScene_);
+    // A scene that cannot be read was logged and the current one stays.
+    (void)loadSceneNow(pendingScene_);
 }
 
 // Frames ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "GameObject.h"
 #include "Log.h"
 #include "Random.h"
+#include "Result.h"
 #include "Service.h"
 #include "platform/engine/math/Quat.h"
 #include "platform/engine/math/Vec3.h"
@@ -147,14 +148,9 @@ public:
     // Scenes ----------------------------------------------------------------
     // Replaces the current scene at the end of the frame.
     void loadScene(std::string name);
-    // What loading a scene came to: true, or false with the reason (also logged).
-    struct SceneLoad {
-        std::string error;
-        explicit operator bool() const { return error.empty(); }
-    };
     // Replaces it now (boot, tests). Fails, keeping the current scene, when the scene
-    // cannot be read.
-    SceneLoad loadSceneNow(const std::string& name);
+    // cannot be read; the reason is also logged.
+    Result<void> loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
     using SceneLoadedHandler = std::function<void(const std::string& sceneName)>;
     // Runs after every later scene load, for as long as `owner` exists.

@@ -52,57 +52,44 @@ BuildSettings::Values& BuildSettings::values() {
     return *values_;
 }
 
-bool BuildSettings::load(const std::filesystem::path& file, std::string& error) {
+Result<void> BuildSettings::load(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot open the settings file";
-        return false;
-    }
+    if (!in) return fail(file.string() + ": cannot open the settings file");
     std::stringstream text;
     text << in.rdbuf();
-    return loadText(text.str(), file.string(), error);
+    return loadText(text.str(), file.string());
 }
 
-bool BuildSettings::loadText(std::string_view text, const std::string& origin, std::string& error) {
+Result<void> BuildSettings::loadText(std::string_view text, const std::string& origin) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = origin + ": the settings are not a JSON object";
-        return false;
-    }
+    if (doc.is_discarded() || !doc.is_object()) return fail(origin + ": the settings are not a JSON object");
     std::map<std::string, nlohmann::json, std::less<>> read;
     for (const auto& [key, value] : doc.items()) {
-        if (!scalar(value)) {
-            error = origin + ": setting \"" + key + "\" must be a text, a number or true/false";
-            return false;
-        }
+        if (!scalar(value)) return fail(origin + ": setting \"" + key + "\" must be a text, a number or true/false");
         read.emplace(key, value);
     }
     values().byKey = std::move(read);
-    return true;
+    return {};
 }
 
-bool BuildSettings::override(std::string_view key, std::string_view value, std::string& error) {
+Result<void> BuildSettings::override(std::string_view key, std::string_view value) {
     const auto it = values().byKey.find(key);
-    if (it == values().byKey.end()) {
-        error = "unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")";
-        return false;
-    }
+    if (it == values().byKey.end())
+        return fail("unknown setting \"" + std::string(key) + "\" (it is not in " + kFileName + ")");
     nlohmann::json& old = it->second;
     if (old.is_string()) {
         old = std::string(value);
-        return true;
+        return {};
     }
     const nlohmann::json typed = valueFromText(value);
     const bool fits = old.is_boolean()          ? typed.is_boolean()
                       : old.is_number_integer() ? typed.is_number_integer()
                                                 : typed.is_number();
-    if (!fits) {
-        error =
-            "setting \"" + std::string(key) + "\" must be " + kindName(old) + ", not \"" + std::string(value) + "\"";
-        return false;
-    }
+    if (!fits)
+        return fail("setting \"" + std::string(key) + "\" must be " + kindName(old) + ", not \"" + std::string(value) +
+                    "\"");
     old = typed;
-    return true;
+    return {};
 }
 
 std::vector<std::string> BuildSettings::keys() const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/core/Result.h"
+
 // The build settings (server hosts, identifiers, versions, links): one flat JSON object in
 // content/settings.json whose values are texts, numbers or true/false. QA overrides any of
 // them on the command line; an override keeps the key's kind, so a typo cannot turn a
@@ -25,12 +27,12 @@ public:
     BuildSettings& operator=(BuildSettings&& other) noexcept;
 
     // Replaces the contents with the file's. On failure (missing, not JSON, not flat)
-    // returns false with the reason in `error` and keeps the old contents.
-    bool load(const std::filesystem::path& file, std::string& error);
+    // gives the reason and keeps the old contents.
+    Result<void> load(const std::filesystem::path& file);
     // The same from text; `origin` names it in errors.
-    bool loadText(std::string_view text, const std::string& origin, std::string& error);
+    Result<void> loadText(std::string_view text, const std::string& origin);
     // Refuses a key the file does not have and a value of another kind.
-    bool override(std::string_view key, std::string_view value, std::string& error);
+    Result<void> override(std::string_view key, std::string_view value);
 
     std::vector<std::string> keys() const;
     // The reader's default when the key is absent or holds another kind of value.

@@ -45,93 +45,80 @@ void withTypedText(const std::string& text, F&& use) {
     }
 }
 
-bool resolve(GameObject& target, std::string_view qualified, Target& out, std::string& error) {
+Result<Target> resolve(GameObject& target, std::string_view qualified) {
     const auto dot = qualified.find('.');
-    if (dot == std::string_view::npos) {
-        error = "\"" + std::string(qualified) + "\" is not of the form Type.member";
-        return false;
-    }
+    if (dot == std::string_view::npos) return fail("\"" + std::string(qualified) + "\" is not of the form Type.member");
     const std::string_view typeName = qualified.substr(0, dot);
+    Target out;
     out.member = std::string(qualified.substr(dot + 1));
     out.component = target.componentByTypeName(typeName);
-    if (out.component == nullptr) {
-        error = "\"" + target.path() + "\" has no " + std::string(typeName);
-        return false;
-    }
+    if (out.component == nullptr) return fail("\"" + target.path() + "\" has no " + std::string(typeName));
     out.type = target.engine().types().find(typeName);
-    return out.type != nullptr;
+    if (out.type == nullptr) return fail(std::string(typeName) + " is not a registered type");
+    return out;
+}
+
+Result<const FieldInfo*> fieldOf(const Target& t) {
+    const FieldInfo* field = t.type->field(t.member);
+    if (field == nullptr) return fail(t.type->name + " has no field \"" + t.member + "\"");
+    return field;
 }
 
 // Every object answers "GameObject.SetActive" with true or false, so that a control can show
 // or hide a panel without a behaviour of its own.
 constexpr std::string_view kSetActive = "GameObject.SetActive";
 
-bool setActiveEntry(GameObject& target, const std::string* argument, std::string& error) {
+Result<void> setActiveEntry(GameObject& target, const std::string* argument) {
     const nlohmann::json value = argument != nullptr ? valueFromText(*argument) : nlohmann::json();
-    if (!value.is_boolean()) {
-        error = std::string(kSetActive) + " takes true or false";
-        return false;
-    }
+    if (!value.is_boolean()) return fail(std::string(kSetActive) + " takes true or false");
     target.setActive(value.get<bool>());
-    return true;
+    return {};
 }
 }  // namespace
 
-bool callEntryPoint(GameObject& target, std::string_view call, const std::string* argument, std::string& error,
-                    const LoadContext* context) {
-    if (call == kSetActive) return setActiveEntry(target, argument, error);
-    Target t;
-    if (!resolve(target, call, t, error)) return false;
-    const EntryPointInfo* entry = t.type->entryPoint(t.member);
-    if (entry == nullptr) {
-        error = t.type->name + " has no entry point \"" + t.member + "\"";
-        return false;
-    }
+Result<void> callEntryPoint(GameObject& target, std::string_view call, const std::string* argument,
+                            const LoadContext* context) {
+    if (call == kSetActive) return setActiveEntry(target, argument);
+    const auto t = resolve(target, call);
+    if (!t) return fail(t.error());
+    const EntryPointInfo* entry = t->type->entryPoint(t->member);
+    if (entry == nullptr) return fail(t->type->name + " has no entry point \"" + t->member + "\"");
     RunningSceneContext scene(target.engine());
     const LoadContext& ctx = context != nullptr ? *context : scene;
     try {
         if (argument != nullptr && entry->takesArgument) {
-            withTypedText(*argument, [&](const nlohmann::json& arg) { entry->call(*t.component, &arg, ctx); });
+            withTypedText(*argument, [&](const nlohmann::json& arg) { entry->call(*t->component, &arg, ctx); });
         } else {
-            entry->call(*t.component, nullptr, ctx);
+            entry->call(*t->component, nullptr, ctx);
         }
     } catch (const std::exception& e) {
-        error = std::string(call) + " threw: " + e.what();
-        return false;
+        return fail(std::string(call) + " threw: " + e.what());
     }
-    return true;
+    return {};
 }
 
-bool setField(GameObject& target, std::string_view typeAndField, const std::string& value, std::string& error,
-              const LoadContext* context) {
-    Target t;
-    if (!resolve(target, typeAndField, t, error)) return false;
-    const FieldInfo* field = t.type->field(t.member);
-    if (field == nullptr) {
-        error = t.type->name + " has no field \"" + t.member + "\"";
-        return false;
-    }
+Result<void> setField(GameObject& target, std::string_view typeAndField, const std::string& value,
+                      const LoadContext* context) {
+    const auto t = resolve(target, typeAndField);
+    if (!t) return fail(t.error());
+    const auto field = fieldOf(*t);
+    if (!field) return fail(field.error());
     RunningSceneContext scene(target.engine());
     try {
         const LoadContext& ctx = context != nullptr ? *context : scene;
-        withTypedText(value, [&](const nlohmann::json& v) { field->read(*t.component, v, ctx); });
+        withTypedText(value, [&](const nlohmann::json& v) { (*field)->read(*t->component, v, ctx); });
     } catch (const std::exception& e) {
-        error = std::string(typeAndField) + ": " + e.what();
-        return false;
+        return fail(std::string(typeAndField) + ": " + e.what());
     }
-    return true;
+    return {};
 }
 
-bool getField(GameObject& target, std::string_view typeAndField, std::string& value, std::string& error) {
-    Target t;
-    if (!resolve(target, typeAndField, t, error)) return false;
-    const FieldInfo* field = t.type->field(t.member);
-    if (field == nullptr) {
-        error = t.type->name + " has no field \"" + t.member + "\"";
-        return false;
-    }
-    value = field->print(*t.component);
-    return true;
+Result<std::string> getField(GameObject& target, std::string_view typeAndField) {
+    const auto t = resolve(target, typeAndField);
+    if (!t) return fail(t.error());
+    const auto field = fieldOf(*t);
+    if (!field) return fail(field.error());
+    return (*field)->print(*t->component);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "LoadContext.h"
+#include "platform/engine/core/Result.h"
 
 namespace engine {
 
@@ -27,14 +28,14 @@ nlohmann::json valueFromText(std::string_view text);
 
 // Calls "Type.method" on the behaviour of that type on `target`, or shows or hides `target`
 // for "GameObject.SetActive" with true or false. On failure (no such behaviour or entry
-// point, a bad argument, or the call threw) returns false and says why in `error`.
-bool callEntryPoint(GameObject& target, std::string_view call, const std::string* argument, std::string& error,
-                    const LoadContext* context = nullptr);
+// point, a bad argument, or the call threw) says why.
+Result<void> callEntryPoint(GameObject& target, std::string_view call, const std::string* argument,
+                            const LoadContext* context = nullptr);
 
 // Writes the registered field "Type.field" of the behaviour on `target`.
-bool setField(GameObject& target, std::string_view typeAndField, const std::string& value, std::string& error,
-              const LoadContext* context = nullptr);
+Result<void> setField(GameObject& target, std::string_view typeAndField, const std::string& value,
+                      const LoadContext* context = nullptr);
 // Reads it as the driver prints it.
-bool getField(GameObject& target, std::string_view typeAndField, std::string& value, std::string& error);
+Result<std::string> getField(GameObject& target, std::string_view typeAndField);
 
 }  // namespace engine

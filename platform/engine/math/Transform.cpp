@@ -112,7 +112,6 @@ void Transform::setLocalScale(Vec3 local) {
     markStale();
 }
 
-
 float Transform::yaw() const {
     const World& w = world();
     if (!w.yawKnown) {

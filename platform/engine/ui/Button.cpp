@@ -38,10 +38,9 @@ void Button::invoke(const ClickBinding& binding) {
         engine().log().error("button \"" + gameObject().path() + "\": its click target no longer exists");
         return;
     }
-    std::string error;
     const std::string* arg = binding.argument.empty() ? nullptr : &binding.argument;
-    if (!callEntryPoint(*target, binding.call, arg, error))
-        engine().log().error("button \"" + gameObject().path() + "\": " + error);
+    const auto called = callEntryPoint(*target, binding.call, arg);
+    ENGINE_FAIL_IF(!called, engine().log(), "button \"" + gameObject().path() + "\": " + called.error());
 }
 
 }  // namespace engine

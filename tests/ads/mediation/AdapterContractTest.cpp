@@ -54,11 +54,8 @@ TEST_F(AdapterContractTest, IdentityReadsUnknownUntilTheAdapterSetsIt) {
     FakeAdapter& adapter = object.addComponent<FakeAdapter>();
 
     EXPECT_EQ(adapter.getRed(), "Admob");
-    std::string value, error;
-    ASSERT_TRUE(engine::getField(object, "FakeAdapter.nombrePublico", value, error)) << error;
-    EXPECT_EQ(value, "unknown");
-    ASSERT_TRUE(engine::getField(object, "FakeAdapter.red", value, error)) << error;
-    EXPECT_EQ(value, "Admob");
+    EXPECT_EQ(engine::getField(object, "FakeAdapter.nombrePublico").value(), "unknown");
+    EXPECT_EQ(engine::getField(object, "FakeAdapter.red").value(), "Admob");
 }
 
 TEST_F(AdapterContractTest, AdapterReportsReachTheScreensThroughTheController) {
@@ -86,14 +83,10 @@ TEST_F(AdapterContractTest, AdapterReportsReachTheScreensThroughTheController) {
 TEST_F(AdapterContractTest, AdManagerSettingsAreSceneFields) {
     engine::GameObject& object = engine().createObject("AdManager");
     object.addComponent<AdManager>();
-    std::string value, error;
-
-    ASSERT_TRUE(engine::setField(object, "AdManager.AdNetwork", "UnityAds", error)) << error;
-    ASSERT_TRUE(engine::getField(object, "AdManager.AdNetwork", value, error)) << error;
-    EXPECT_EQ(value, "UnityAds");
-    ASSERT_TRUE(engine::setField(object, "AdManager.UnityGameId", "12345", error)) << error;
-    ASSERT_TRUE(engine::getField(object, "AdManager.UnityGameId", value, error)) << error;
-    EXPECT_EQ(value, "12345");
+    ASSERT_EQ(engine::setField(object, "AdManager.AdNetwork", "UnityAds").error(), "");
+    EXPECT_EQ(engine::getField(object, "AdManager.AdNetwork").value(), "UnityAds");
+    ASSERT_EQ(engine::setField(object, "AdManager.UnityGameId", "12345").error(), "");
+    EXPECT_EQ(engine::getField(object, "AdManager.UnityGameId").value(), "12345");
 }
 
 }  // namespace

@@ -47,11 +47,13 @@ protected:
         } else {
             port = closedPort();
         }
-        std::string error;
-        ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://127.0.0.1:)" + std::to_string(port) +
-                                                     R"(/", "http.timeoutSeconds": 1, "http.maxBodyBytes": 65536})",
-                                                 "test", error))
-            << error;
+        ASSERT_EQ(engine()
+                      .settings()
+                      .loadText(R"({"mediation.host": "http://127.0.0.1:)" + std::to_string(port) +
+                                    R"(/", "http.timeoutSeconds": 1, "http.maxBodyBytes": 65536})",
+                                "test")
+                      .error(),
+                  "");
     }
     // A loopback port that was free a moment ago and has nobody listening: connections are refused.
     static int closedPort() {

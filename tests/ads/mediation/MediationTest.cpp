@@ -172,8 +172,7 @@ TEST_F(MediationFixture, TheConfigurationRequestEncodesEachValueOnItsOwn) {
 }
 
 TEST_F(MediationFixture, AHostThatIsNoAddressLeavesTheControllerOnItsDefaults) {
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "mediation.test/"})", "test", error));
+    ASSERT_EQ(engine().settings().loadText(R"({"mediation.host": "mediation.test/"})", "test").error(), "");
     start({"Admob"}, kSpecAnswer);
     EXPECT_TRUE(web::HttpClient::of(engine()).requested().empty());
     EXPECT_FALSE(PubliController::manejadoresRedes.has_value());
@@ -324,12 +323,14 @@ TEST_F(MediationFixture, PlacementsThatIgnoreTimesAndMoreAppsDoNotMoveTheClock) 
 // The gentler pacing the shipped content turns on, one build setting per rule: interstitials
 // only after a level end, a whole gap after the run starts and after a rewarded video.
 TEST_F(MediationFixture, FairPacingKeepsInterstitialsToLevelEndsAWholeGapApart) {
-    std::string error;
-    ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/",
+    ASSERT_EQ(engine()
+                  .settings()
+                  .loadText(R"({"mediation.host": "http://mediation.test/",
         "ads.interstitialsOnlyAtLevelEnds": true, "ads.rewardedCountsAsInterstitial": true,
         "ads.pacingStartsAtLaunch": true})",
-                                             "test", error))
-        << error;
+                            "test")
+                  .error(),
+              "");
     writeFile("scenes/Game.json", R"({"objects": []})");
     engine().clock().set(1000);
     PubliController& c =

@@ -50,8 +50,7 @@ protected:
 
     // As the driver does it: through the registered entry point, the key as its argument.
     void report(const std::string& entry, const std::string& red) {
-        std::string error;
-        ASSERT_TRUE(engine::callEntryPoint(controllerObject, "PubliController." + entry, &red, error)) << error;
+        ASSERT_EQ(engine::callEntryPoint(controllerObject, "PubliController." + entry, &red).error(), "");
     }
 
     std::vector<std::string> adLog() const {

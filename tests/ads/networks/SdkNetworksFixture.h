@@ -34,13 +34,15 @@ protected:
     }
 
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(engine().settings().loadText(R"({"mediation.host": "http://mediation.test/",
+        ASSERT_EQ(engine()
+                      .settings()
+                      .loadText(R"({"mediation.host": "http://mediation.test/",
             "pages.host": "http://pages.test/", "admob.bannerId": "banner-unit",
             "admob.interstitialId": "inter-unit", "admob.rewardedId": "rewarded-unit",
             "unityads.gameId": "1234567", "unityads.testMode": true})",
-                                                 "test", error))
-            << error;
+                                "test")
+                      .error(),
+                  "");
     }
 
     static void resetSdks() {
@@ -111,15 +113,13 @@ protected:
     }
 
     std::vector<std::string> sdkCalls(const std::string& network) {
-        std::string error;
         std::vector<std::string> out;
-        for (const auto& call : sdk::Sandbox::takeCalls(network, error)) out.push_back(call.text());
+        for (const auto& call : sdk::Sandbox::takeCalls(network).value()) out.push_back(call.text());
         return out;
     }
     void steer(const std::string& network, const std::string& format, const std::string& setting,
                const std::string& value = "") {
-        std::string error;
-        ASSERT_TRUE(sdk::Sandbox::steer(network, format, setting, value, error)) << error;
+        ASSERT_EQ(sdk::Sandbox::steer(network, format, setting, value).error(), "");
     }
     int count(const std::string& text) const { return logged(text); }
 

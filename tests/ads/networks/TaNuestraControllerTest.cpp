@@ -346,13 +346,15 @@ TEST_F(TaNuestraControllerTest, APagesOwnCloseButtonClosesItAsTheFramesButtonDoe
 
 TEST_F(TaNuestraControllerTest, AStoreButtonOpensOnlyAStorePageAndOnlyPastTheGate) {
     const auto useSettings = [this](bool gate) {
-        std::string error;
-        ASSERT_TRUE(engine().settings().loadText(
-            R"({"pages.host": "http://pages.test/", "store.webLink": "https://store.test/details?id=",
+        ASSERT_EQ(engine()
+                      .settings()
+                      .loadText(
+                          R"({"pages.host": "http://pages.test/", "store.webLink": "https://store.test/details?id=",
                 "parentalGate.enabled": )" +
-                std::string(gate ? "true" : "false") + "}",
-            "test", error))
-            << error;
+                              std::string(gate ? "true" : "false") + "}",
+                          "test")
+                      .error(),
+                  "");
     };
     auto& gateObject = engine().createObject("Gate");
     auto& panel = engine().createObject("Panel", &gateObject);

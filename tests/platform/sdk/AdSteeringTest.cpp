@@ -11,13 +11,12 @@ namespace {
 
 TEST(AdSteeringTest, SettingsTextSetsEveryPart) {
     sdk::AdSteering s;
-    std::string error;
-    ASSERT_TRUE(s.parse("fail Network error; delay 2.5; user skip", error)) << error;
+    ASSERT_EQ(s.parse("fail Network error; delay 2.5; user skip").error(), "");
     EXPECT_EQ(s.load, sdk::AdSteering::Load::Fail);
     EXPECT_EQ(s.loadError(), "Network error");
     EXPECT_DOUBLE_EQ(s.delaySeconds, 2.5);
     EXPECT_EQ(s.user, sdk::UserAction::Skip);
-    ASSERT_TRUE(s.parse("nofill", error));
+    ASSERT_TRUE(s.parse("nofill"));
     EXPECT_EQ(s.loadError(), "No fill");
 }
 
@@ -30,9 +29,9 @@ TEST(AdSteeringTest, BadSteeringIsRefusedWholeAndSaysWhy) {
                           Case{"user dance", "user takes"}, Case{"fail", "fail needs the message"},
                           Case{"nofill yes", "takes no value"}, Case{"explode", "unknown steering"}}) {
         sdk::AdSteering s;
-        std::string error;
-        EXPECT_FALSE(s.parse(c.text, error)) << c.text;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+        const auto parsed = s.parse(c.text);
+        EXPECT_FALSE(parsed) << c.text;
+        EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << c.text << ": " << parsed.error();
         EXPECT_EQ(s.load, sdk::AdSteering::Load::Fill) << c.text;
         EXPECT_DOUBLE_EQ(s.delaySeconds, 0.0) << c.text;
     }
@@ -49,13 +48,14 @@ TEST(AdSteeringTest, AnUnansweredAdIsClosedOrWatchedWithoutAWindow) {
 
 TEST(AdSteeringTest, SettingsFileReportsBadKeysAndAppliesTheRest) {
     engine::BuildSettings settings;
-    std::string error;
-    ASSERT_TRUE(settings.loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
+    ASSERT_EQ(settings
+                  .loadText(R"({"sandbox.admob.rewarded": "nofill", "sandbox.admob.popup": "fill",
                                      "sandbox.unity.video": "user sing", "sandbox.unity.rewardedVideo": "delay 1",
                                      "sandbox.appevents.init": "fail; delay 0.5", "sandbox.appevents.screen": "cover",
                                      "mediation.host": "http://127.0.0.1/"})",
-                                  "test", error))
-        << error;
+                            "test")
+                  .error(),
+              "");
     const auto problems = sdk::Sandbox::configure(settings);
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("sandbox.admob.popup"), std::string::npos) << problems[0];

@@ -21,13 +21,11 @@ protected:
     }
     static void steer(const std::string& network, const std::string& format, const std::string& setting,
                       const std::string& value = "") {
-        std::string error;
-        ASSERT_TRUE(sdk::Sandbox::steer(network, format, setting, value, error)) << error;
+        ASSERT_EQ(sdk::Sandbox::steer(network, format, setting, value).error(), "");
     }
     static std::vector<std::string> calls(const std::string& network) {
-        std::string error;
         std::vector<std::string> out;
-        for (const auto& c : sdk::Sandbox::takeCalls(network, error)) out.push_back(c.text());
+        for (const auto& c : sdk::Sandbox::takeCalls(network).value()) out.push_back(c.text());
         return out;
     }
 };

@@ -71,9 +71,9 @@ TEST_F(HeadlessWebViewTest, HttpLoadsReportWhatTheFetchAnswers) {
     view.loadUrl("https://pages.test/a.html");
     EXPECT_TRUE(events.empty());
     ASSERT_EQ(held.size(), 1u);
-    held[0](true, "");
+    held[0]({});
     view.loadUrl("http://pages.test/b.html");
-    held[1](false, "connection refused");
+    held[1](engine::fail("connection refused"));
 
     EXPECT_EQ(events, (std::vector<std::string>{"loaded https://pages.test/a.html", "error connection refused"}));
     EXPECT_EQ(fetched, (std::vector<std::string>{"https://pages.test/a.html", "http://pages.test/b.html"}));
@@ -85,13 +85,13 @@ TEST_F(HeadlessWebViewTest, AnAnswerForAReplacedLoadOrAGoneViewIsDropped) {
         HeadlessWebView view(sink(), heldFetch());
         view.loadUrl("https://pages.test/old.html");
         view.loadUrl("https://pages.test/new.html");
-        held[0](true, "");
+        held[0]({});
         EXPECT_TRUE(events.empty());
-        held[1](true, "");
+        held[1]({});
         EXPECT_EQ(events, std::vector<std::string>{"loaded https://pages.test/new.html"});
         view.loadUrl("https://pages.test/late.html");
     }
-    held[2](true, "");
+    held[2]({});
     EXPECT_EQ(events.size(), 1u);
 }
 

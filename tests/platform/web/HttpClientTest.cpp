@@ -138,8 +138,7 @@ class Owner : public engine::Behaviour {};
 
 TEST_F(HttpClientTest, TheEnginePumpsItsClientAndDropsCallbacksOfDestroyedOwners) {
     engine::Engine e(engine::Engine::Options{});
-    std::string error;
-    ASSERT_TRUE(e.settings().loadText(R"({"http.timeoutSeconds": 0.3})", "test", error)) << error;
+    ASSERT_EQ(e.settings().loadText(R"({"http.timeoutSeconds": 0.3})", "test").error(), "");
     HttpClient& client = HttpClient::of(e);
     EXPECT_EQ(&client, &HttpClient::of(e));
     EXPECT_EQ(client.options().totalTimeoutMs, 300);
@@ -224,8 +223,7 @@ TEST_F(HttpClientTest, RequestsWithoutATransportFailWithTheReason) {
     for (const Case& c : {Case{"gm_missing.so", "the module gm_missing.so is not installed"},
                           Case{broken.filename().string(), "gm_broken_transport.so"}}) {
         engine::Engine e(engine::Engine::Options{});
-        std::string error;
-        ASSERT_TRUE(e.settings().loadText(R"({"http.transportModule": ")" + c.module + R"("})", "test", error));
+        ASSERT_EQ(e.settings().loadText(R"({"http.transportModule": ")" + c.module + R"("})", "test").error(), "");
         HttpClient& client = HttpClient::of(e);
         std::vector<HttpResponse> got;
         for (int i = 0; i < 2; ++i) client.get(server.url("/hello"), [&](const HttpResponse& r) { got.push_back(r); });

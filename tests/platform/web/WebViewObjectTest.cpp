@@ -111,7 +111,7 @@ TEST_F(WebViewObjectTest, TheInstalledHostMakesTheViewAndDestroyingTheObjectClos
     std::vector<std::string> fetched;
     web::HeadlessWebViewHost host([&](const std::string& url, const HeadlessWebView::Done& done) {
         fetched.push_back(url);
-        done(true, "");
+        done({});
     });
     web::WebViews::of(engine()).setHost(&host);
     WebViewObject& view = makeView();

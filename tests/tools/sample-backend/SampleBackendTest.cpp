@@ -35,8 +35,7 @@ protected:
         o.stateDir = state_;
         o.plainHttp = plainHttp;
         backend_ = std::make_unique<SampleBackend>(o);
-        std::string error;
-        EXPECT_TRUE(backend_->bind(error)) << error;
+        EXPECT_EQ(backend_->bind().error(), "");
         thread_ = std::thread([this] { backend_->serve(); });
         // stop() before the loop runs would leave it waiting for ever.
         while (!backend_->running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -30,14 +30,13 @@ public:
     void setPageArea(std::function<ScreenArea()> area) override {
         said_.push_back("area " + std::to_string(area().width));
     }
-    bool trustCertificateFile(const std::string& file, std::string& error) override {
+    engine::Result<void> trustCertificateFile(const std::string& file) override {
         said_.push_back("trust " + file);
-        error = "unreadable";
-        return false;
+        return engine::fail("unreadable");
     }
     void pump() override { said_.emplace_back("pump"); }
     bool showsPages() const override { return true; }
-    bool captureScreen(const ScreenArea&, const std::string&, std::string&) const override { return true; }
+    engine::Result<void> captureScreen(const ScreenArea&, const std::string&) const override { return {}; }
 
 private:
     std::vector<std::string>& said_;
@@ -67,12 +66,12 @@ protected:
 };
 
 TEST_F(PagesOnDemandTest, ThePagesOpenWithTheFirstPageAndGetWhatTheyWereGivenBefore) {
-    desktop::PagesOnDemand pages(log, fallback, [&](engine::Log&, std::string&) {
-        ++opened;
-        return std::make_unique<RecordingPages>(said);
-    });
-    std::string error;
-    EXPECT_TRUE(pages.trustCertificateFile("ca.pem", error));
+    desktop::PagesOnDemand pages(
+        log, fallback, [&](engine::Log&) -> engine::Result<std::unique_ptr<desktop::DesktopPages>> {
+            ++opened;
+            return std::unique_ptr<desktop::DesktopPages>(std::make_unique<RecordingPages>(said));
+        });
+    EXPECT_TRUE(pages.trustCertificateFile("ca.pem"));
     pages.setPageArea([] { return ScreenArea{0, 0, 405, 720, 1.0, true}; });
     pages.pump();
     EXPECT_FALSE(pages.showsPages());
@@ -89,18 +88,17 @@ TEST_F(PagesOnDemandTest, ThePagesOpenWithTheFirstPageAndGetWhatTheyWereGivenBef
 }
 
 TEST_F(PagesOnDemandTest, PagesThatCannotOpenAreMadeByTheFallbackWithOneWarning) {
-    desktop::PagesOnDemand pages(log, fallback, [&](engine::Log&, std::string& error) {
-        ++opened;
-        error = "GTK cannot start on this display";
-        return std::unique_ptr<desktop::DesktopPages>();
-    });
+    desktop::PagesOnDemand pages(log, fallback,
+                                 [&](engine::Log&) -> engine::Result<std::unique_ptr<desktop::DesktopPages>> {
+                                     ++opened;
+                                     return engine::fail("GTK cannot start on this display");
+                                 });
     EXPECT_NE(pages.create(nullptr), nullptr);
     EXPECT_NE(pages.create(nullptr), nullptr);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(fallback.made, 2);
     EXPECT_TRUE(logged("web pages are not shown in the window: GTK cannot start on this display"));
-    std::string error;
-    EXPECT_FALSE(pages.captureScreen({}, "shot.png", error));
+    EXPECT_FALSE(pages.captureScreen({}, "shot.png"));
 }
 
 }  // namespace

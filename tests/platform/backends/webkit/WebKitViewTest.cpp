@@ -132,8 +132,7 @@ class BackendServer {
 public:
     explicit BackendServer(const std::filesystem::path& state)
         : backend_({std::filesystem::path(GM_SOURCE_DIR) / "tools/sample-backend/data", state, false, 0}) {
-        std::string error;
-        if (!backend_.bind(error)) throw std::runtime_error(error);
+        if (const auto bound = backend_.bind(); !bound) throw std::runtime_error(bound.error());
         thread_ = std::thread([this] { backend_.serve(); });
         while (!backend_.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -230,9 +229,9 @@ protected:
         engine_ = std::make_unique<engine::Engine>(options);
         if (!desktop::DesktopWindow::available()) GTEST_SKIP() << "no window can be opened here";
         window_ = std::make_unique<desktop::DesktopWindow>(*engine_, "Ghost Maze web view test");
-        std::string error;
-        host_ = desktop::WebKitViewHost::open(engine_->log(), error);
-        if (!host_) GTEST_SKIP() << error;
+        auto host = desktop::WebKitViewHost::open(engine_->log());
+        if (!host) GTEST_SKIP() << host.error();
+        host_ = std::move(*host);
         host_->setPageArea([this] { return window_->playAreaOnScreen(); });
         web::WebViews::of(*engine_).setHost(host_.get());
         // The game under the page: one magenta panel over the whole canvas.
@@ -315,9 +314,7 @@ TEST_F(WebKitViewTest, APageFromALocalServerShowsOverTheGameAndSpeaksThroughItsM
 
     const auto on = window_->windowOnScreen();
     const auto file = (dir_ / "page-over-game.png").string();
-    std::string error;
-    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-        << error;
+    ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(), "");
     Screenshot::keep(file, "WebKitViewTest.page-over-game");
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
@@ -343,9 +340,7 @@ TEST_F(WebKitViewTest, ANewerPageStaysOverAnOlderOneAsTheViewsAreRaisedAgain) {
 
     const auto on = window_->windowOnScreen();
     const auto file = (dir_ / "newer-page-on-top.png").string();
-    std::string error;
-    ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-        << error;
+    ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(), "");
     Screenshot::keep(file, "WebKitViewTest.newer-page-on-top");
     Screenshot shot(file);
     ASSERT_TRUE(shot.ok());
@@ -356,8 +351,7 @@ TEST_F(WebKitViewTest, ANewerPageStaysOverAnOlderOneAsTheViewsAreRaisedAgain) {
 
 TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpeaksToTheGame) {
     BackendServer backend(dir_ / "backend");
-    std::string error;
-    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    ASSERT_EQ(host_->trustCertificateFile(backend.caFile()).error(), "");
     openPage(backend.url("creatives/race_inter.html?enviar_eventos=true"));
 
     ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
@@ -379,8 +373,8 @@ TEST_F(WebKitViewTest, ASampleBackendPageLoadsOverHttpsWithItsCertificateAndSpea
     for (int attempt = 0; attempt < 10; ++attempt) {
         playUntil([] { return false; }, attempt == 0 ? 1.0 : 0.5);
         const auto on = window_->windowOnScreen();
-        ASSERT_TRUE(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file, error))
-            << error;
+        ASSERT_EQ(host_->captureScreen({on.x, on.y, on.width, on.height, on.pixelsPerPoint, on.shown}, file).error(),
+                  "");
         Screenshot probe(file);
         ASSERT_TRUE(probe.ok());
         if (isCreative(pageAt(probe))) break;
@@ -405,8 +399,7 @@ TEST_F(WebKitViewTest, AnHttpsPageIsRefusedWithoutTheCertificateAndTheCertificat
     EXPECT_FALSE(heardStarting("message shown"));
     EXPECT_FALSE(heardStarting("loaded "));
 
-    std::string error;
-    ASSERT_TRUE(host_->trustCertificateFile(backend.caFile(), error)) << error;
+    ASSERT_EQ(host_->trustCertificateFile(backend.caFile()).error(), "");
     GTlsCertificate* certificate = g_tls_certificate_new_from_file(backend.caFile().c_str(), nullptr);
     ASSERT_NE(certificate, nullptr);
     EXPECT_FALSE(host_->allowIfTrusted(certificate, "ads.example.org"));

@@ -27,8 +27,7 @@ protected:
 TEST_F(WindowPlacementTest, SavedPlacementIsReadBackAndLivesBesideThePrefs) {
     EXPECT_EQ(WindowPlacement::fileBeside("/data/ghostmaze/prefs.json"), "/data/ghostmaze/prefs.window");
     const WindowPlacement left{-40, 1200, 405, 720, true};
-    std::string error;
-    ASSERT_TRUE(left.save(file(), error)) << error;
+    ASSERT_EQ(left.save(file()).error(), "");
     EXPECT_EQ(WindowPlacement::load(file(), log_), left);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.window.tmp"));
 }
@@ -70,9 +69,9 @@ TEST_F(WindowPlacementTest, BadSavedValuesAreIgnoredWithALogLine) {
 
 TEST_F(WindowPlacementTest, AFolderThatCannotBeWrittenSaysSo) {
     const WindowPlacement p{0, 0, 405, 720, false};
-    std::string error;
-    EXPECT_FALSE(p.save(dir_ / "missing" / "prefs.window", error));
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    const auto saved = p.save(dir_ / "missing" / "prefs.window");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot write"), std::string::npos) << saved.error();
 }
 
 }  // namespace

@@ -17,16 +17,15 @@ protected:
     engine::BuildSettings load(const std::string& text) {
         std::ofstream(file_) << text;
         engine::BuildSettings s;
-        std::string error;
-        EXPECT_TRUE(s.load(file_, error)) << error;
+        EXPECT_EQ(s.load(file_).error(), "");
         return s;
     }
     std::string loadError(const std::string& text) {
         std::ofstream(file_) << text;
         engine::BuildSettings s;
-        std::string error;
-        EXPECT_FALSE(s.load(file_, error));
-        return error;
+        const auto loaded = s.load(file_);
+        EXPECT_FALSE(loaded);
+        return loaded.error();
     }
 
     std::filesystem::path file_;
@@ -49,9 +48,9 @@ TEST_F(BuildSettingsTest, RefusesFilesThatAreNotAFlatObject) {
     EXPECT_NE(loadError("{\"a\": ").find("not a JSON object"), std::string::npos);
     EXPECT_NE(loadError(R"({"ads": {"unit": "x"}})").find("setting \"ads\" must be a text"), std::string::npos);
     engine::BuildSettings s;
-    std::string error;
-    EXPECT_FALSE(s.load(file_.string() + ".missing", error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    const auto missing = s.load(file_.string() + ".missing");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("cannot open"), std::string::npos);
 }
 
 TEST_F(BuildSettingsTest, OverridesKeepTheKindOfTheFilesValue) {
@@ -73,9 +72,9 @@ TEST_F(BuildSettingsTest, OverridesKeepTheKindOfTheFilesValue) {
         {"unknown", "v", false},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(s.override(c.key, c.value, error), c.accepted) << c.key << "=" << c.value;
-        EXPECT_EQ(error.empty(), c.accepted) << error;
+        const auto set = s.override(c.key, c.value);
+        EXPECT_EQ(set.ok(), c.accepted) << c.key << "=" << c.value;
+        EXPECT_EQ(set.error().empty(), c.accepted) << set.error();
     }
     EXPECT_EQ(s.text("host"), "25");
     EXPECT_EQ(s.integer("number"), 12);

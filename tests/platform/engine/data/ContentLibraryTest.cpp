@@ -112,7 +112,7 @@ TEST_F(ContentLibraryTest, HostileContentIsRefusedNamingTheFile) {
         EXPECT_FALSE(loaded);
         EXPECT_EQ(engine().find("Smuggled"), nullptr);
         // The reason comes back to the caller and goes to the log, the same text.
-        const std::string& error = loaded.error;
+        const std::string& error = loaded.error();
         ASSERT_FALSE(engine().log().captured().empty());
         EXPECT_EQ(engine().log().captured().back().text, error);
         EXPECT_NE(error.find((dir_ / c.named).string()), std::string::npos) << error;

@@ -31,10 +31,10 @@ protected:
 TEST_F(EntryPointsTest, MethodsOwnContentErrorIsNotMistakenForABadArgument) {
     auto& spawner = engine().createObject("Spawner").addComponent<Spawner>();
     const std::string two = "2";
-    std::string error;
-    EXPECT_FALSE(engine::callEntryPoint(spawner.gameObject(), "Spawner.spawn", &two, error));
+    const auto called = engine::callEntryPoint(spawner.gameObject(), "Spawner.spawn", &two);
+    EXPECT_FALSE(called);
     EXPECT_EQ(spawner.calls, 1);
-    EXPECT_EQ(error, "Spawner.spawn threw: no template \"Ghost2\"");
+    EXPECT_EQ(called.error(), "Spawner.spawn threw: no template \"Ghost2\"");
 }
 
 // A close button hides its panel and a menu button shows another, with no behaviour of
@@ -52,9 +52,9 @@ TEST_F(EntryPointsTest, SetActiveShowsAndHidesTheTarget) {
 
     const std::string maybe = "maybe";
     for (const std::string* argument : {static_cast<const std::string*>(nullptr), &maybe}) {
-        std::string error;
-        EXPECT_FALSE(engine::callEntryPoint(other, "GameObject.SetActive", argument, error));
-        EXPECT_EQ(error, "GameObject.SetActive takes true or false");
+        const auto called = engine::callEntryPoint(other, "GameObject.SetActive", argument);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(called.error(), "GameObject.SetActive takes true or false");
         EXPECT_TRUE(other.activeSelf());
     }
 }
