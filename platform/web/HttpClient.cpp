@@ -96,7 +96,8 @@ bool HttpClient::takeCanned(const std::string& url, HttpResponse& out) {
 }
 
 bool HttpClient::cannedFor(const std::string& url) const {
-    const std::string_view path = pathOf(routed(url));
+    const std::string address = routed(url);
+    const std::string_view path = pathOf(address);
     for (const Canned& c : canned_)
         if (path.ends_with(c.path)) return true;
     return false;
