@@ -58,6 +58,9 @@ pref set NUMBER_HIDE_GHOST 0
 frames 1
 click Canvas/Helps/Ghosts
 expect active Canvas/AdPanel true
+# The countdown counts whole seconds of the wall clock: start it on a whole second, whatever
+# the real requests before took.
+clock set 1704067203
 call TaNuestraController TaNuestraController.mostrarIncentivado 0
 frames 1
 http wait paused
