@@ -1,6 +1,6 @@
 #include "WindowModule.h"
 
-#include "platform/backends/modules/ModuleLoader.h"
+#include "platform/engine/core/ModuleLoader.h"
 
 namespace desktop {
 
@@ -12,7 +12,7 @@ using Open = GameWindow* (*)(engine::Engine&, const std::string&, std::string&);
 
 // The module's own entries keep a plain C signature: the reason comes back in a text.
 engine::Result<void> WindowModule::available() {
-    const auto entry = ModuleLoader::entry(kModuleFile, "gm_window_available");
+    const auto entry = engine::ModuleLoader::entry(kModuleFile, "gm_window_available");
     if (!entry) return engine::fail(entry.error());
     std::string why;
     if (!reinterpret_cast<Available>(*entry)(why)) return engine::fail(why);
@@ -20,7 +20,7 @@ engine::Result<void> WindowModule::available() {
 }
 
 engine::Result<std::unique_ptr<GameWindow>> WindowModule::open(engine::Engine& engine, const std::string& title) {
-    const auto entry = ModuleLoader::entry(kModuleFile, "gm_open_window");
+    const auto entry = engine::ModuleLoader::entry(kModuleFile, "gm_open_window");
     if (!entry) return engine::fail("no window can be opened here: " + entry.error());
     std::string error;
     std::unique_ptr<GameWindow> window(reinterpret_cast<Open>(*entry)(engine, title, error));

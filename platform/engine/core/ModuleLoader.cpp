@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
-engine::Result<void*> load(const char* moduleFile) {
+Result<void*> load(const char* moduleFile) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -17,18 +17,18 @@ engine::Result<void*> load(const char* moduleFile) {
         if (dir.empty() || !fs::exists(dir / moduleFile, ec)) continue;
         // Loading it again only hands back the loaded one.
         if (void* module = dlopen((dir / moduleFile).c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
-        return engine::fail(dlerror());
+        return fail(dlerror());
     }
-    return engine::fail(std::string("the module ") + moduleFile + " is not installed");
+    return fail(std::string("the module ") + moduleFile + " is not installed");
 }
 
 }  // namespace
 
-engine::Result<void*> ModuleLoader::entry(const char* moduleFile, const char* name) {
+Result<void*> ModuleLoader::entry(const char* moduleFile, const char* name) {
     auto module = load(moduleFile);
     if (!module) return module;
     if (void* found = dlsym(*module, name)) return found;
-    return engine::fail(std::string("the module ") + moduleFile + " has no " + name);
+    return fail(std::string("the module ") + moduleFile + " has no " + name);
 }
 
-}  // namespace desktop
+}  // namespace engine
