@@ -57,10 +57,10 @@ void WindowPlay::openWebViews() {
     // The browser engine starts with the first page, not with the game.
     webViews_ =
         std::make_unique<desktop::PagesOnDemand>(session_.engine().log(), views.host(), &desktop::PagesModule::open);
-    // Pages trust what the game's HTTP client trusts: the sample backend's own certificate.
+    // Pages trust what the game's HTTP client trusts: the sample backend's own certificate. The
+    // pages read the file when they open, and say then if they cannot.
     if (const std::string ca = session_.engine().settings().text("http.caFile"); !ca.empty())
-        if (const auto trusted = webViews_->trustCertificateFile(ca); !trusted)
-            session_.engine().log().error("web view: the CA file " + ca + " cannot be read: " + trusted.error());
+        static_cast<void>(webViews_->trustCertificateFile(ca));
     webViews_->setPageArea([this] { return window_->playAreaOnScreen(); });
     views.setHost(webViews_.get());
 }
