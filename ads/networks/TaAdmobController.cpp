@@ -25,8 +25,8 @@ namespace {
 
 using sdk::admob::AdErrorEventArgs;
 
-constexpr const char* kRed = "Admob";
-constexpr const char* kPoliticas = "qorv/htmls/admob_gdpr.html";
+constexpr const char* kAdmobName = "Admob";
+constexpr const char* kAdmobPolicyPage = "qorv/htmls/admob_gdpr.html";
 constexpr int kReintentos = 3;
 constexpr double kSegundosPorFallo = 5.0;
 
@@ -77,10 +77,10 @@ void TaAdmobController::resetClassState() {
 }
 
 void TaAdmobController::created() {
-    red = kRed;
+    red = kAdmobName;
     nombrePublico = "Google Admob";
     const engine::BuildSettings& s = engine().settings();
-    linkPoliticas = serverPage(s, kPoliticas);
+    linkPoliticas = serverPage(s, kAdmobPolicyPage);
     AdmobBanner = s.text("admob.bannerId", AdmobBanner);
     AdmobInter = s.text("admob.interstitialId", AdmobInter);
     AdmobIncentivado = s.text("admob.rewardedId", AdmobIncentivado);
@@ -246,23 +246,23 @@ void TaAdmobController::bannerFallido() {
 
 void TaAdmobController::interAbierto() {
     engine().log().debug("aaa: Inter Admob-> HandleAdOpened event received");
-    if (PubliController* c = controller()) c->InterstitialOpened(kRed);
+    if (PubliController* c = controller()) c->InterstitialOpened(kAdmobName);
 }
 
 void TaAdmobController::interCerrado() {
     engine().log().debug("aaa: Inter Admob-> HandleAdClosed event received");
-    if (PubliController* c = controller()) c->InterstitialCerrado(kRed);
+    if (PubliController* c = controller()) c->InterstitialCerrado(kAdmobName);
 }
 
 void TaAdmobController::incentivadoCargado() {
     engine().log().debug("aaa TaAdmobController-65 Incentivado Listo");
     incentivadoListo = true;
-    if (PubliController* c = controller()) c->IncentivadoCargado(kRed);
+    if (PubliController* c = controller()) c->IncentivadoCargado(kAdmobName);
 }
 
 void TaAdmobController::recompensaGanada() {
     incentivadoListo = false;
-    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kAdmobName);
 }
 
 void TaAdmobController::incentivadoFallido(const std::string& mensaje) {
@@ -302,5 +302,5 @@ void TaAdmobController::cerrarInterEditorTests() {
 }
 
 void TaAdmobController::obtenerRecompensa() {
-    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kAdmobName);
 }

@@ -30,12 +30,12 @@ namespace {
 constexpr std::size_t kContenedorInter = 0;
 constexpr std::size_t kContenedorBanner = 1;
 constexpr std::size_t kContenedorIncentivado = 2;
-constexpr const char* kRed = "Nuestra";
+constexpr const char* kNuestraName = "Nuestra";
 constexpr const char* kSondaAgente = "Unity.call('ua=' + navigator.userAgent)";
 constexpr const char* kPaginaBanner = "publi/htmls/defaultBannerAndroid.html";
 constexpr const char* kPaginaInter = "publi/htmls/defaultInterAndroid.html";
 constexpr const char* kPaginaIncentivado = "publi/htmls/defaultIncentivadoAndroid.html";
-constexpr const char* kPoliticas = "qorv/htmls/blueorchard_gdpr.html";
+constexpr const char* kNuestraPolicyPage = "qorv/htmls/blueorchard_gdpr.html";
 // What a page may ask of the app through its message function.
 constexpr const char* kOrdenCerrar = "close";
 constexpr const char* kOrdenTienda = "store";
@@ -105,9 +105,9 @@ void TaNuestraController::resetClassState() {
 }
 
 void TaNuestraController::created() {
-    red = kRed;
+    red = kNuestraName;
     nombrePublico = "Blue Orchard";
-    linkPoliticas = paginaDelServidor(kPoliticas);
+    linkPoliticas = paginaDelServidor(kNuestraPolicyPage);
 }
 
 void TaNuestraController::started() {

@@ -16,8 +16,7 @@ namespace {
 
 using sdk::unityads::Advertisement;
 
-constexpr const char* kRed = "Unity";
-constexpr const char* kPoliticas = "qorv/htmls/unity_gdpr.html";
+constexpr const char* kUnityPolicyPage = "qorv/htmls/unity_gdpr.html";
 
 }  // namespace
 
@@ -41,10 +40,10 @@ void TaUnityAdsController::describe(engine::TypeBuilder<TaUnityAdsController>& t
 void TaUnityAdsController::resetClassState() { ultimoIndiceBanner = 0; }
 
 void TaUnityAdsController::created() {
-    red = kRed;
+    red = kName;
     nombrePublico = "Unity Ads";
     const engine::BuildSettings& s = engine().settings();
-    linkPoliticas = serverPage(s, kPoliticas);
+    linkPoliticas = serverPage(s, kUnityPolicyPage);
     appID = s.text("unityads.gameId", appID);
     modoTest = s.flag("unityads.testMode", modoTest);
 }
@@ -106,7 +105,7 @@ void TaUnityAdsController::mostrarInterstitial(int indice) {
         return;
     }
     // The SDK reports the start again through the listener: subscribers hear the opening twice.
-    c->InterstitialOpened(kRed);
+    c->InterstitialOpened(kName);
     Advertisement::Show(kVideo);
     Advertisement::Load(kVideo);
 }
@@ -142,6 +141,6 @@ void TaUnityAdsController::cerrarInterEditorTests() {
 }
 
 void TaUnityAdsController::obtenerRecompensa() {
-    if (PubliController* c = controller()) c->RecompensaIncentivado(kRed);
+    if (PubliController* c = controller()) c->RecompensaIncentivado(kName);
     cerrarInterEditorTests();
 }

@@ -19,6 +19,8 @@ class TaUnityAdsController : public TaControladorRedParent {
 public:
     using UnityPubliListener = ::UnityPubliListener;
 
+    // The network's name in the mediation's reports.
+    static constexpr const char* kName = "Unity";
     static constexpr const char* kBanner = "banner";
     static constexpr const char* kVideo = "video";
     static constexpr const char* kIncentivado = "rewardedVideo";

@@ -5,12 +5,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/HookGuard.h"
 
-namespace {
-
-constexpr const char* kRed = "Unity";
-
-}  // namespace
-
 UnityPubliListener::UnityPubliListener(TaUnityAdsController& adapter) : adapter_(&adapter) {}
 
 void UnityPubliListener::report(const std::function<void(PubliController&)>& work) const {
@@ -40,7 +34,7 @@ void UnityPubliListener::OnUnityAdsDidStart(const std::string& placementId) {
     report([&](PubliController& c) {
         engine::Log& log = c.engine().log();
         log.debug("aaa: Inter UnityAds-> OnUnityAdsDidStart event received: " + placementId);
-        c.InterstitialOpened(kRed);
+        c.InterstitialOpened(TaUnityAdsController::kName);
     });
 }
 
@@ -48,14 +42,14 @@ void UnityPubliListener::OnUnityAdsDidFinish(const std::string& placementId, sdk
     report([&](PubliController& c) {
         engine::Log& log = c.engine().log();
         if (placementId == TaUnityAdsController::kVideo) {
-            c.InterstitialCerrado(kRed);
+            c.InterstitialCerrado(TaUnityAdsController::kName);
             log.debug("aaa: Inter UnityAds-> OnUnityAdsDidFinish event received: " + placementId);
             return;
         }
         if (placementId != TaUnityAdsController::kIncentivado) return;
         switch (showResult) {
             case sdk::unityads::ShowResult::Finished:
-                c.RecompensaIncentivado(kRed);
+                c.RecompensaIncentivado(TaUnityAdsController::kName);
                 break;
             case sdk::unityads::ShowResult::Skipped:
                 log.warning("aaa: Unity Incentivado => Skipped by user.");

@@ -12,7 +12,7 @@ constexpr std::array kActions{std::pair{UserAction::Ask, "ask"}, std::pair{UserA
                               std::pair{UserAction::Skip, "skip"}, std::pair{UserAction::Earn, "earn"},
                               std::pair{UserAction::Fail, "fail"}};
 // Longer than any test ad a person watches; beyond it a delay is a typo.
-constexpr double kMaxDelaySeconds = 3600.0;
+constexpr double kMaxAdDelaySeconds = 3600.0;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -45,7 +45,7 @@ engine::Result<void> AdSteering::apply(std::string_view setting, std::string_vie
         double seconds = -1.0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
         if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) || seconds < 0.0 ||
-            seconds > kMaxDelaySeconds)
+            seconds > kMaxAdDelaySeconds)
             return engine::fail("delay needs seconds from 0 to 3600, not \"" + std::string(value) + "\"");
         delaySeconds = seconds;
         return {};

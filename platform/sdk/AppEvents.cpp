@@ -29,7 +29,7 @@ State& state() {
     return s;
 }
 
-constexpr double kMaxDelaySeconds = 3600.0;
+constexpr double kMaxEventDelaySeconds = 3600.0;
 
 engine::Result<void> steerInit(State& s, std::string_view setting, std::string_view value) {
     if ((setting == "succeed" || setting == "fail") && value.empty()) {
@@ -40,7 +40,7 @@ engine::Result<void> steerInit(State& s, std::string_view setting, std::string_v
         double seconds = -1.0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
         if (ec == std::errc() && end == value.data() + value.size() && std::isfinite(seconds) && seconds >= 0.0 &&
-            seconds <= kMaxDelaySeconds) {
+            seconds <= kMaxEventDelaySeconds) {
             s.initDelay = seconds;
             return {};
         }

@@ -14,9 +14,9 @@
 #include "progress/PrefKeys.h"
 
 using engine::Vec3;
-using Cell = LevelMap::Cell;
 
 namespace {
+using Cell = LevelMap::Cell;
 // Room left around a standing ghost's radar for a steering hand that is not exact.
 constexpr float kRadarMargin = 0.3f;
 }  // namespace

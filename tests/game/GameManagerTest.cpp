@@ -137,12 +137,12 @@ protected:
 
 // Set-up -----------------------------------------------------------------------
 
-struct LanguageCase {
+struct TitleLanguageCase {
     engine::SystemLanguage language;
     const char* label;
 };
 
-class GameManagerLanguageTest : public GameManagerTest, public ::testing::WithParamInterface<LanguageCase> {};
+class GameManagerLanguageTest : public GameManagerTest, public ::testing::WithParamInterface<TitleLanguageCase> {};
 
 TEST_P(GameManagerLanguageTest, FreshInstallPlaysTheFirstLevelAndNumbersItOne) {
     engine_->device().systemLanguage = GetParam().language;
@@ -162,9 +162,9 @@ TEST_P(GameManagerLanguageTest, FreshInstallPlaysTheFirstLevelAndNumbersItOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameManagerLanguageTest,
-                         ::testing::Values(LanguageCase{engine::SystemLanguage::English, "LEVEL 1"},
-                                           LanguageCase{engine::SystemLanguage::Spanish, "NIVEL 1"},
-                                           LanguageCase{engine::SystemLanguage::Catalan, "LEVEL 1"}));
+                         ::testing::Values(TitleLanguageCase{engine::SystemLanguage::English, "LEVEL 1"},
+                                           TitleLanguageCase{engine::SystemLanguage::Spanish, "NIVEL 1"},
+                                           TitleLanguageCase{engine::SystemLanguage::Catalan, "LEVEL 1"}));
 
 struct SavedLevelCase {
     int saved;

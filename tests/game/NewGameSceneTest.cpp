@@ -102,13 +102,13 @@ TEST_F(NewGameSceneTest, EveryLevelLoadsWithTheSetUpOfItsType) {
     }
 }
 
-struct LanguageCase {
+struct SceneLanguageCase {
     engine::SystemLanguage language;
     const char* level;
     const char* paused;
 };
 
-class NewGameLanguageTest : public NewGameSceneTest, public ::testing::WithParamInterface<LanguageCase> {};
+class NewGameLanguageTest : public NewGameSceneTest, public ::testing::WithParamInterface<SceneLanguageCase> {};
 
 TEST_P(NewGameLanguageTest, LabelsFollowTheDeviceLanguage) {
     engine_->device().systemLanguage = GetParam().language;
@@ -120,9 +120,9 @@ TEST_P(NewGameLanguageTest, LabelsFollowTheDeviceLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewGameLanguageTest,
-                         ::testing::Values(LanguageCase{engine::SystemLanguage::English, "LEVEL 1", "Paused"},
-                                           LanguageCase{engine::SystemLanguage::Spanish, "NIVEL 1", "Pausa"},
-                                           LanguageCase{engine::SystemLanguage::French, "LEVEL 1", "Paused"}));
+                         ::testing::Values(SceneLanguageCase{engine::SystemLanguage::English, "LEVEL 1", "Paused"},
+                                           SceneLanguageCase{engine::SystemLanguage::Spanish, "NIVEL 1", "Pausa"},
+                                           SceneLanguageCase{engine::SystemLanguage::French, "LEVEL 1", "Paused"}));
 
 TEST_F(NewGameSceneTest, CompletedScreenShowsTheRewardAndNextLevelPaysIt) {
     engine_->prefs().setInt(PrefKeys::kCoins, 10);

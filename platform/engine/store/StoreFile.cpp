@@ -12,9 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Failure = StoreFile::Failure;
-
-Failure describe(std::string_view step, const std::string& path, int err) {
+StoreFile::Failure describe(std::string_view step, const std::string& path, int err) {
     return std::string(step) + " " + path + ": " + std::strerror(err);
 }
 
@@ -30,7 +28,7 @@ int writeAll(int fd, std::string_view data) {
     return 0;
 }
 
-Failure writeSynced(const std::string& path, std::string_view text, int extraFlags) {
+StoreFile::Failure writeSynced(const std::string& path, std::string_view text, int extraFlags) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | extraFlags, 0644);
     if (fd < 0) return describe("create", path, errno);
     std::string_view step = "write";
@@ -50,7 +48,7 @@ Failure writeSynced(const std::string& path, std::string_view text, int extraFla
 }
 
 // Without this the rename itself may be lost on power failure.
-Failure syncFolder(const fs::path& file) {
+StoreFile::Failure syncFolder(const fs::path& file) {
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -66,7 +64,7 @@ Failure syncFolder(const fs::path& file) {
 
 }  // namespace
 
-Failure StoreFile::replace(const fs::path& file, std::string_view text) {
+StoreFile::Failure StoreFile::replace(const fs::path& file, std::string_view text) {
     const std::string temp = file.string() + ".tmp";
     if (auto failure = writeSynced(temp, text, O_TRUNC)) return failure;
     if (::rename(temp.c_str(), file.c_str()) != 0) {
@@ -85,12 +83,12 @@ fs::path StoreFile::asideName(const fs::path& file) {
     }
 }
 
-Failure StoreFile::moveAside(const fs::path& file, const fs::path& aside) {
+StoreFile::Failure StoreFile::moveAside(const fs::path& file, const fs::path& aside) {
     if (::rename(file.c_str(), aside.c_str()) == 0) return std::nullopt;
     return describe("move", file.string() + " to " + aside.string(), errno);
 }
 
-Failure StoreFile::writeCopy(const fs::path& aside, std::string_view text) {
+StoreFile::Failure StoreFile::writeCopy(const fs::path& aside, std::string_view text) {
     if (auto failure = writeSynced(aside.string(), text, O_EXCL)) return failure;
     return syncFolder(aside);
 }

@@ -42,7 +42,7 @@ private:
     bool ready = false;
 };
 
-class Screen : public engine::Behaviour {};
+class ContractScreen : public engine::Behaviour {};
 
 class AdapterContractTest : public AdsFixture {
 protected:
@@ -60,7 +60,7 @@ TEST_F(AdapterContractTest, IdentityReadsUnknownUntilTheAdapterSetsIt) {
 
 TEST_F(AdapterContractTest, AdapterReportsReachTheScreensThroughTheController) {
     PubliController& controller = engine().createObject("PubliController").addComponent<PubliController>();
-    Screen& screen = engine().createObject("Screen").addComponent<Screen>();
+    ContractScreen& screen = engine().createObject("Screen").addComponent<ContractScreen>();
     FakeAdapter& adapter = engine().createObject("Adapter").addComponent<FakeAdapter>();
     std::vector<std::string> heard;
     controller.OnIncentivadoCargado.add(screen, [&](auto*, const auto& a) { heard.push_back("cargado " + a.Red); });

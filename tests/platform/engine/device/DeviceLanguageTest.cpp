@@ -9,14 +9,14 @@ namespace {
 
 using engine::SystemLanguage;
 
-struct Case {
+struct LocaleCase {
     std::map<std::string, std::string> env;
     SystemLanguage expected;
 };
 
 // The desktop reads message locales in the C library's order; "C" and "POSIX" name none.
 TEST(DeviceLanguageTest, DesktopLanguageFollowsTheLocaleVariablesInOrder) {
-    const Case cases[] = {
+    const LocaleCase cases[] = {
         {{}, SystemLanguage::English},
         {{{"LANG", "es_ES.UTF-8"}}, SystemLanguage::Spanish},
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "es_MX.UTF-8"}}, SystemLanguage::Spanish},
@@ -28,7 +28,7 @@ TEST(DeviceLanguageTest, DesktopLanguageFollowsTheLocaleVariablesInOrder) {
         {{{"LANG", "POSIX"}}, SystemLanguage::English},
         {{{"LANG", "xx_YY"}}, SystemLanguage::Unknown},
     };
-    for (const Case& c : cases) {
+    for (const LocaleCase& c : cases) {
         const auto read = [&](const char* name) -> const char* {
             const auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
