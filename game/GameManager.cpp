@@ -284,7 +284,7 @@ void GameManager::showFailCause(bool timeRanOut) {
     else if (cause == Death::ByLaser)
         failCauseText->text = spanish ? "¡Cuidado con los láseres!" : "Watch out for lasers!";
     else if (cause == Death::ByObstacle)
-        failCauseText->text = spanish ? "¡No toques las trampas rojas!" : "Don't touch the red traps!";
+        failCauseText->text = spanish ? "¡Cuidado con las trampas!" : "Watch out for traps!";
     else
         failCauseText->text = spanish ? "¡Un fantasma te atrapó!" : "A ghost caught you!";
 }

@@ -165,7 +165,7 @@ TEST_F(NewGameSceneTest, FailedCardTellsWhatEndedTheLevel) {
     const Case cases[] = {
         {"Ghost", engine::SystemLanguage::English, "A ghost caught you!"},
         {"Laser", engine::SystemLanguage::Spanish, "¡Cuidado con los láseres!"},
-        {"Obstacle", engine::SystemLanguage::English, "Don't touch the red traps!"},
+        {"Obstacle", engine::SystemLanguage::English, "Watch out for traps!"},
         {nullptr, engine::SystemLanguage::Spanish, "¡Se acabó el tiempo!"},
     };
     for (const Case& c : cases) {
