@@ -9,8 +9,6 @@
 
 namespace controls {
 
-using engine::Vec3;
-
 void SplineFollower::describe(engine::TypeBuilder<SplineFollower>& t) {
     t.field("path", &SplineFollower::path)
         .field("traversalTime", &SplineFollower::traversalTime)
@@ -81,12 +79,14 @@ void SplineFollower::advance(float seconds) {
 }
 
 void SplineFollower::place(const SplineCurve& curve) {
-    const SplineCurve::Sample at = path->toWorld(curve.sampleAt(progress));
+    const SplineCurve::Sample at = path->toWorld(curve.sampleAt(progress, cursor_));
     transform().setPosition(at.point);
     if (!lookForward) return;
-    Vec3 way = at.direction * (goingForward_ ? 1.0f : -1.0f);
-    way.y = 0.0f;
-    if (way.dot(way) > 1e-8f) transform().setRotation(engine::Quat::lookRotation(way));
+    // Level, so the turn is about the vertical alone.
+    const float sign = goingForward_ ? 1.0f : -1.0f;
+    const float x = at.direction.x * sign;
+    const float z = at.direction.z * sign;
+    if (x * x + z * z > 1e-8f) transform().setRotation(engine::Quat::yawTowards(x, z));
 }
 
 }  // namespace controls

@@ -59,6 +59,8 @@ private:
 
     bool running_ = true;
     bool goingForward_ = true;
+    // Where it is on its path's curve, so that the next frame's lookup starts there.
+    SplineCurve::Cursor cursor_;
     // One warning per fault, not one per frame.
     bool warnedPath_ = false;
     bool warnedTime_ = false;

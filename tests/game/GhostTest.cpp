@@ -58,7 +58,7 @@ protected:
     controls::SplineFollower& patrol() {
         auto& pathObject = engine().createObject("Path");
         auto& path = pathObject.addComponent<controls::SplinePath>();
-        path.points = {{-40, 0, -40}, {-40, 0, -30}};
+        path.setPoints({{-40, 0, -40}, {-40, 0, -30}});
         auto& follower = ghost->addComponent<controls::SplineFollower>();
         follower.path = &path;
         follower.traversalTime = 20.0f;
