@@ -238,6 +238,15 @@ TEST_F(GhostTest, LooksHarmlessExactlyWhileContactsAre) {
     frames(1);
     EXPECT_EQ(bodyShape.color, (engine::Color{0.9f, 0.7f, 0.9f, 1.0f}));
     EXPECT_EQ(radarShape.color, (engine::Color{0.8f, 0.5f, 0.8f, 0.3f}));
+
+    // A ghost that comes while the flag is up looks harmless from its first frame.
+    engine().prefs().setInt(PrefKeys::kHideGhostIsActivated, 1);
+    frames(1);
+    auto& late = engine().createObject("Late");
+    auto& lateShape = engine().createObject("Body", &late).addComponent<engine::ShapeRenderer>();
+    late.addComponent<GhostLook>().body = &lateShape.gameObject();
+    frames(1);
+    EXPECT_EQ(lateShape.color, look.harmlessColor);
 }
 
 }  // namespace
