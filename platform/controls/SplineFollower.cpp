@@ -9,6 +9,11 @@
 
 namespace controls {
 
+namespace {
+// std::fmod, which gives back any value under one period unchanged, as a frame's step mostly leaves it.
+float wrapped(float value, float period) { return std::fabs(value) < period ? value : std::fmod(value, period); }
+}  // namespace
+
 void SplineFollower::describe(engine::TypeBuilder<SplineFollower>& t) {
     t.field("path", &SplineFollower::path)
         .field("traversalTime", &SplineFollower::traversalTime)
@@ -69,13 +74,13 @@ void SplineFollower::advance(float seconds) {
     const float step = seconds / traversalTime;
     const float at = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
     if (mode == SplineFollowerMode::PingPong) {
-        const float phase = std::fmod((goingForward_ ? at : 2.0f - at) + step, 2.0f);
+        const float phase = wrapped((goingForward_ ? at : 2.0f - at) + step, 2.0f);
         goingForward_ = phase <= 1.0f;
         progress = goingForward_ ? phase : 2.0f - phase;
         return;
     }
     goingForward_ = true;
-    progress = std::fmod(at + step, 1.0f);
+    progress = wrapped(at + step, 1.0f);
 }
 
 void SplineFollower::place(const SplineCurve& curve) {
