@@ -55,7 +55,11 @@ Quat Quat::lookRotation(Vec3 forward) {
 
 Quat Quat::yawTowards(float x, float z) {
     // As lookRotation's length of {x, 0, z}: the zero adds nothing.
-    const float length = std::sqrt(x * x + z * z);
+    const float squared = x * x + z * z;
+    // A unit direction, as a follower's nearly always is: the root of either square is
+    // exactly 1, so the root and the divisions would change nothing.
+    if (squared == 1.0f || squared == Vec3::kJustOverOne) return levelTurn(x, z);
+    const float length = std::sqrt(squared);
     if (!(length > 1e-6f)) return identity();
     return levelTurn(x / length, z / length);
 }
