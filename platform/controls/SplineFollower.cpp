@@ -1,7 +1,9 @@
 #include "SplineFollower.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/data/FieldCodec.h"
@@ -12,6 +14,9 @@ namespace controls {
 namespace {
 // std::fmod, which gives back any value under one period unchanged, as a frame's step mostly leaves it.
 float wrapped(float value, float period) { return std::fabs(value) < period ? value : std::fmod(value, period); }
+
+// Bitwise: a zero's sign changes a quotient's.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 }  // namespace
 
 void SplineFollower::describe(engine::TypeBuilder<SplineFollower>& t) {
@@ -71,7 +76,7 @@ bool SplineFollower::timeReady() {
 // Ping-pong runs over a phase of 0..2 (out, then back), so that a long frame that passes
 // an end, or both, lands where continuous motion would have.
 void SplineFollower::advance(float seconds) {
-    const float step = seconds / traversalTime;
+    const float step = stepOf(seconds);
     const float at = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
     if (mode == SplineFollowerMode::PingPong) {
         const float phase = wrapped((goingForward_ ? at : 2.0f - at) + step, 2.0f);
@@ -81,6 +86,17 @@ void SplineFollower::advance(float seconds) {
     }
     goingForward_ = true;
     progress = wrapped(at + step, 1.0f);
+}
+
+// A frame's length and the traversal time seldom change: the division is made again only
+// when one does, one less for every frame to wait on.
+float SplineFollower::stepOf(float seconds) {
+    if (!sameBits(seconds, stepSeconds_) || !sameBits(traversalTime, stepTime_)) {
+        stepSeconds_ = seconds;
+        stepTime_ = traversalTime;
+        step_ = seconds / traversalTime;
+    }
+    return step_;
 }
 
 void SplineFollower::place(const SplineCurve& curve) {
