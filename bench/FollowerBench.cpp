@@ -19,8 +19,10 @@ std::string followersScene(int count) {
     std::string children;
     for (int g = 0; g < count; ++g) {
         const std::string n = std::to_string(g);
-        const std::string corner = "[" + std::to_string(2.0f + 3.6f * static_cast<float>(g % 5)) + ", 0, " +
-                                   std::to_string(-(2.0f + 3.6f * static_cast<float>(g / 5))) + "]";
+        const int column = g % 5;
+        const int row = g / 5;
+        const std::string corner = "[" + std::to_string(2.0f + 3.6f * static_cast<float>(column)) + ", 0, " +
+                                   std::to_string(-(2.0f + 3.6f * static_cast<float>(row))) + "]";
         if (g > 0) children += ",";
         children += R"({"name": "Path)" + n + R"(", "position": )" + corner +
                     R"(, "components": [{"type": "SplinePath", "closed": true,
