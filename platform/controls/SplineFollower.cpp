@@ -34,18 +34,21 @@ void SplineFollower::started() {
                                engine::printFloat(progress) + " is outside 0..1; clamped");
         progress = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
     }
-    if (!hasPath()) return;
-    const SplineCurve& curve = path->curve();
-    if (pathReady(curve)) place(curve);
+    const SplinePath* route = path.get();
+    if (route == nullptr) return;
+    const SplineCurve& curve = route->curve();
+    if (pathReady(curve)) place(*route, curve);
 }
 
 // Without a path it is a standing object: nothing to report.
 void SplineFollower::frame() {
-    if (!running_ || !hasPath()) return;
-    const SplineCurve& curve = path->curve();
+    // The path looked up once for the whole turn.
+    const SplinePath* route = running_ ? path.get() : nullptr;
+    if (route == nullptr) return;
+    const SplineCurve& curve = route->curve();
     if (!pathReady(curve) || !timeReady()) return;
     advance(engine().time().deltaTime);
-    place(curve);
+    place(*route, curve);
 }
 
 bool SplineFollower::pathReady(const SplineCurve& curve) {
@@ -99,8 +102,8 @@ float SplineFollower::stepOf(float seconds) {
     return step_;
 }
 
-void SplineFollower::place(const SplineCurve& curve) {
-    const SplineCurve::Sample at = path->toWorld(curve.sampleAt(progress, cursor_));
+void SplineFollower::place(const SplinePath& route, const SplineCurve& curve) {
+    const SplineCurve::Sample at = route.toWorld(curve.sampleAt(progress, cursor_));
     transform().setPosition(at.point);
     if (!lookForward) return;
     // Level, so the turn is about the vertical alone.

@@ -55,7 +55,7 @@ protected:
 private:
     void advance(float seconds);
     float stepOf(float seconds);
-    void place(const SplineCurve& curve);
+    void place(const SplinePath& route, const SplineCurve& curve);
     bool pathReady(const SplineCurve& curve);
     bool timeReady();
 
