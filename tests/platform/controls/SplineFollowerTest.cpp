@@ -153,6 +153,17 @@ TEST_F(SplineFollowerTest, OffStopsWhereItIsAndANewPaceGoesOnFromThere) {
     EXPECT_NEAR(x(), 5.0f, 0.02f);
 }
 
+// Its pace is the game's time: stopped time holds it, slowed time slows it.
+TEST_F(SplineFollowerTest, GameTimeScaleSetsThePace) {
+    seconds(0.5f);
+    engine().setTimeScale(0.0f);
+    seconds(1.0f);
+    EXPECT_NEAR(x(), 2.5f, 0.02f) << "held while time stands";
+    engine().setTimeScale(0.5f);
+    seconds(1.0f);
+    EXPECT_NEAR(x(), 5.0f, 0.02f) << "half a second of game time in one second";
+}
+
 TEST_F(SplineFollowerTest, WithoutAPathItStandsStillQuietly) {
     follower->path = nullptr;
     ghost->transform().setPosition({3, 0, 4});
