@@ -29,12 +29,15 @@ controls::SplineFollower* CopController::follower() const {
 }
 
 // A hidden radar (the ghost is dying in a laser) notices nothing, even a notice it
-// made just before it was hidden.
+// made just before it was hidden. Each handle is looked up once: every ghost asks every frame.
 bool CopController::radarReading() const {
-    if (!radar || !radar->activeInHierarchy()) return false;
-    if (!radarController_ || &radarController_->gameObject() != radar.get())
-        radarController_ = radar->getComponent<RadarInteractionController>();
+    engine::GameObject* ring = radar.get();
+    if (ring == nullptr || !ring->activeInHierarchy()) return false;
     const RadarInteractionController* controller = radarController_.get();
+    if (controller == nullptr || &controller->gameObject() != ring) {
+        radarController_ = ring->getComponent<RadarInteractionController>();
+        controller = radarController_.get();
+    }
     return controller != nullptr && controller->isPlayerDetected;
 }
 

@@ -27,9 +27,13 @@ void GhostLook::started() {
     if (const auto* shape = shapeOf(radar)) radarColor_ = shape->color;
 }
 
+// Read again only after a write to the preferences: every ghost asks every frame.
 void GhostLook::frame() {
+    const engine::PreferenceStore& prefs = engine().prefs();
+    if (prefs.revision() == flagRevision_) return;
+    flagRevision_ = prefs.revision();
     // The flag that makes ghost contacts harmless, so the look never promises more than the rule.
-    const bool harmless = engine().prefs().getInt(PrefKeys::kHideGhostIsActivated, 0) == 1;
+    const bool harmless = prefs.getInt(PrefKeys::kHideGhostIsActivated, 0) == 1;
     if (harmless != harmless_) show(harmless);
 }
 

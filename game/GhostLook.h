@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
@@ -26,4 +28,6 @@ private:
 
     engine::Color bodyColor_, bodyAccent_, radarColor_;
     bool harmless_ = false;
+    // The preferences' revision when the flag was last read; 0: not read yet.
+    std::uint64_t flagRevision_ = 0;
 };

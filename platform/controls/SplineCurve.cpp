@@ -31,18 +31,6 @@ SplineCurve::SplineCurve(std::vector<Vec3> points, bool closed, bool smooth)
     buildLengthTable();
 }
 
-// Against the segments, which every lookup reads next anyway, rather than the kept copy of
-// the points: a follower asks this every frame, and in a crowded maze each list it reads is
-// one more fetch from memory.
-bool SplineCurve::builtFrom(const std::vector<Vec3>& points, bool closed, bool smooth) const {
-    if (closed != closed_ || smooth != smooth_) return false;
-    if (segments_.empty()) return points == points_;
-    if (points.size() != (closed_ ? segments_.size() : segments_.size() + 1)) return false;
-    for (std::size_t i = 0; i < segments_.size(); ++i)
-        if (!(points[i] == segments_[i].start)) return false;
-    return closed_ || points.back() == segments_.back().end;
-}
-
 void SplineCurve::buildSegments() {
     const std::size_t n = points_.size();
     if (n < 2) return;
@@ -79,21 +67,29 @@ void SplineCurve::buildLengthTable() {
     }
 }
 
-// The first sample at or past the distance ends the interval that holds it.
-std::size_t SplineCurve::intervalOf(float distance) const {
-    const std::size_t last = lastInterval_;
-    if (last + 1 < cumulative_.size() && cumulative_[last] < distance && cumulative_[last + 1] >= distance) return last;
-    auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), distance);
-    if (it == cumulative_.end()) it = std::prev(cumulative_.end());
-    lastInterval_ = static_cast<std::size_t>(std::distance(cumulative_.begin(), it)) - 1;
-    return lastInterval_;
+// An interval ends at the first sample at or past the distance.
+bool SplineCurve::holds(std::size_t interval, float distance) const {
+    if (interval >= cumulative_.size() || interval + 1 >= cumulative_.size()) return false;
+    return (interval == 0 || cumulative_[interval] < distance) && cumulative_[interval + 1] >= distance;
 }
 
-SplineCurve::Place SplineCurve::locate(float fraction) const {
+std::size_t SplineCurve::intervalOf(float distance, Cursor& cursor) const {
+    // Where the last lookup landed, or the next interval either way: a follower moves a
+    // little each frame. The index before the first wraps around and holds nothing.
+    const std::size_t last = cursor.interval;
+    for (const std::size_t guess : {last, last + 1, last - 1})
+        if (holds(guess, distance)) return cursor.interval = guess;
+    auto it = std::lower_bound(cumulative_.begin() + 1, cumulative_.end(), distance);
+    if (it == cumulative_.end()) it = std::prev(cumulative_.end());
+    cursor.interval = static_cast<std::size_t>(std::distance(cumulative_.begin(), it)) - 1;
+    return cursor.interval;
+}
+
+SplineCurve::Place SplineCurve::locate(float fraction, Cursor& cursor) const {
     const float total = length();
     if (!(total > 0.0f)) return {0, clampFraction(fraction)};
     const float distance = clampFraction(fraction) * total;
-    const std::size_t index = intervalOf(distance);
+    const std::size_t index = intervalOf(distance, cursor);
     const float span = cumulative_.at(index + 1) - cumulative_.at(index);
     const float within = span > 0.0f ? (distance - cumulative_.at(index)) / span : 0.0f;
     const std::size_t segment = std::min(index / kSamples, segments_.size() - 1);
@@ -101,23 +97,11 @@ SplineCurve::Place SplineCurve::locate(float fraction) const {
     return {segment, std::clamp(t, 0.0f, 1.0f)};
 }
 
-Vec3 SplineCurve::pointAt(float fraction) const {
-    if (!usable()) return points_.empty() ? Vec3{} : points_.front();
-    const Place place = locate(fraction);
-    return segments_.at(place.segment).at(place.t);
-}
-
-SplineCurve::Sample SplineCurve::sampleAt(float fraction) const {
-    if (!usable()) return {pointAt(fraction), {}};
-    const Place place = locate(fraction);
+SplineCurve::Sample SplineCurve::sampleAt(float fraction, Cursor& cursor) const {
+    if (!usable()) return {points_.empty() ? Vec3{} : points_.front(), {}};
+    const Place place = locate(fraction, cursor);
     const Segment& segment = segments_.at(place.segment);
     return {segment.at(place.t), segment.slope(place.t).normalized()};
-}
-
-Vec3 SplineCurve::directionAt(float fraction) const {
-    if (!usable()) return {};
-    const Place place = locate(fraction);
-    return segments_.at(place.segment).slope(place.t).normalized();
 }
 
 }  // namespace controls

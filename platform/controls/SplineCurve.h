@@ -21,19 +21,26 @@ public:
     // Fewer than two points: nothing to travel along.
     bool usable() const { return !segments_.empty(); }
     float length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
-    // `fraction` of the arc length, clamped to 0..1. An unusable curve gives its only
-    // point, or the origin.
-    engine::Vec3 pointAt(float fraction) const;
-    // The unit direction of travel there; zero where the curve has no direction.
-    engine::Vec3 directionAt(float fraction) const;
+    // Where a lookup landed. A caller that moves a little at a time keeps one and hands it
+    // back, so that the next lookup starts from there instead of searching the curve. Any
+    // cursor gives the same result: a stale one, or one from another curve, costs the search.
+    struct Cursor {
+        std::size_t interval = 0;
+    };
     struct Sample {
         engine::Vec3 point;
         engine::Vec3 direction;
     };
-    // Both at once, for a follower that places and turns its object every frame.
-    Sample sampleAt(float fraction) const;
-
-    bool builtFrom(const std::vector<engine::Vec3>& points, bool closed, bool smooth) const;
+    // The point and the unit direction of travel at `fraction` of the arc length, clamped to
+    // 0..1. An unusable curve gives its only point, or the origin, and no direction.
+    Sample sampleAt(float fraction, Cursor& cursor) const;
+    Sample sampleAt(float fraction) const {
+        Cursor fresh;
+        return sampleAt(fraction, fresh);
+    }
+    engine::Vec3 pointAt(float fraction) const { return sampleAt(fraction).point; }
+    // Zero where the curve has no direction.
+    engine::Vec3 directionAt(float fraction) const { return sampleAt(fraction).direction; }
 
 private:
     struct Segment {
@@ -48,8 +55,9 @@ private:
 
     void buildSegments();
     void buildLengthTable();
-    Place locate(float fraction) const;
-    std::size_t intervalOf(float distance) const;
+    Place locate(float fraction, Cursor& cursor) const;
+    bool holds(std::size_t interval, float distance) const;
+    std::size_t intervalOf(float distance, Cursor& cursor) const;
 
     std::vector<engine::Vec3> points_;
     bool closed_ = false;
@@ -57,9 +65,6 @@ private:
     std::vector<Segment> segments_;
     // Arc length from the start at each sample; kSamples per segment, plus the start.
     std::vector<float> cumulative_;
-    // The interval the last lookup landed in: a follower moves a little each frame, so the
-    // next lookup usually lands in it again.
-    mutable std::size_t lastInterval_ = 0;
 };
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "SplinePath.h"
@@ -53,12 +54,20 @@ protected:
 
 private:
     void advance(float seconds);
-    void place(const SplineCurve& curve);
+    float stepOf(float seconds);
+    void place(const SplinePath& route, const SplineCurve& curve);
     bool pathReady(const SplineCurve& curve);
     bool timeReady();
 
     bool running_ = true;
     bool goingForward_ = true;
+    // Where it is on its path's curve, so that the next frame's lookup starts there.
+    SplineCurve::Cursor cursor_;
+    // The last step and what it was divided from; not a number at first, so that the first
+    // frame divides.
+    float stepSeconds_ = std::numeric_limits<float>::quiet_NaN();
+    float stepTime_ = std::numeric_limits<float>::quiet_NaN();
+    float step_ = 0.0f;
     // One warning per fault, not one per frame.
     bool warnedPath_ = false;
     bool warnedTime_ = false;

@@ -7,13 +7,31 @@ namespace controls {
 
 using engine::Vec3;
 
+// Through the setters, so that the curve is rebuilt when scene data or the driver writes them.
 void SplinePath::describe(engine::TypeBuilder<SplinePath>& t) {
-    t.field("points", &SplinePath::points).field("closed", &SplinePath::closed).field("smooth", &SplinePath::smooth);
+    t.property("points", &SplinePath::points, &SplinePath::setPoints)
+        .property("closed", &SplinePath::isClosed, &SplinePath::setClosed)
+        .property("smooth", &SplinePath::isSmooth, &SplinePath::setSmooth);
 }
 
-const SplineCurve& SplinePath::curve() const {
-    if (!curve_.builtFrom(points, closed, smooth)) curve_ = SplineCurve(points, closed, smooth);
-    return curve_;
+void SplinePath::setPoints(const std::vector<Vec3>& points) {
+    points_ = points;
+    curveStale_ = true;
+}
+
+void SplinePath::setClosed(bool closed) {
+    closed_ = closed;
+    curveStale_ = true;
+}
+
+void SplinePath::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    curveStale_ = true;
+}
+
+void SplinePath::rebuild() const {
+    curve_ = SplineCurve(points_, closed_, smooth_);
+    curveStale_ = false;
 }
 
 Vec3 SplinePath::pointAt(float fraction) const { return transform().transformPoint(curve().pointAt(fraction)); }

@@ -15,9 +15,14 @@ namespace controls {
 // ghost's path in one line.
 class SplinePath : public engine::Component {
 public:
-    std::vector<engine::Vec3> points;
-    bool closed = false;  // runs on from the last point back to the first
-    bool smooth = true;   // false: straight legs between the points
+    const std::vector<engine::Vec3>& points() const { return points_; }
+    void setPoints(const std::vector<engine::Vec3>& points);
+    // Runs on from the last point back to the first.
+    bool isClosed() const { return closed_; }
+    void setClosed(bool closed);
+    // False: straight legs between the points.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool smooth);
 
     bool usable() const { return curve().usable(); }
     // World position and unit direction at a fraction (0..1) of the path's length.
@@ -28,17 +33,25 @@ public:
     // In the path object's own units.
     float length() const { return curve().length(); }
 
-    // The curve in the path object's own space, rebuilt whenever the fields have changed
-    // since the last look-up (scene data and the driver write the fields directly). Good
-    // until they change again: a follower looks it up once a frame and samples it.
-    const SplineCurve& curve() const;
+    // The curve in the path object's own space, built at the first look after the points or
+    // settings were written: a follower looks it up every frame, and they seldom change.
+    const SplineCurve& curve() const {
+        if (curveStale_) rebuild();
+        return curve_;
+    }
     // A sample of curve(), in world terms.
     SplineCurve::Sample toWorld(const SplineCurve::Sample& local) const;
 
     static void describe(engine::TypeBuilder<SplinePath>& t);
 
 private:
+    void rebuild() const;
+
+    std::vector<engine::Vec3> points_;
+    bool closed_ = false;
+    bool smooth_ = true;
     mutable SplineCurve curve_;
+    mutable bool curveStale_ = true;
 };
 
 }  // namespace controls

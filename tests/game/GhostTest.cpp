@@ -58,7 +58,7 @@ protected:
     controls::SplineFollower& patrol() {
         auto& pathObject = engine().createObject("Path");
         auto& path = pathObject.addComponent<controls::SplinePath>();
-        path.points = {{-40, 0, -40}, {-40, 0, -30}};
+        path.setPoints({{-40, 0, -40}, {-40, 0, -30}});
         auto& follower = ghost->addComponent<controls::SplineFollower>();
         follower.path = &path;
         follower.traversalTime = 20.0f;
@@ -238,6 +238,15 @@ TEST_F(GhostTest, LooksHarmlessExactlyWhileContactsAre) {
     frames(1);
     EXPECT_EQ(bodyShape.color, (engine::Color{0.9f, 0.7f, 0.9f, 1.0f}));
     EXPECT_EQ(radarShape.color, (engine::Color{0.8f, 0.5f, 0.8f, 0.3f}));
+
+    // A ghost that comes while the flag is up looks harmless from its first frame.
+    engine().prefs().setInt(PrefKeys::kHideGhostIsActivated, 1);
+    frames(1);
+    auto& late = engine().createObject("Late");
+    auto& lateShape = engine().createObject("Body", &late).addComponent<engine::ShapeRenderer>();
+    late.addComponent<GhostLook>().body = &lateShape.gameObject();
+    frames(1);
+    EXPECT_EQ(lateShape.color, look.harmlessColor);
 }
 
 }  // namespace

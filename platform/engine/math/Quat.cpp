@@ -10,7 +10,8 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float normalizedDegrees(float d) {
-    d = std::fmod(d, 360.0f);
+    // fmod gives back any value under a full turn unchanged; most are.
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
     if (d < 0.0f) d += 360.0f;
     // Keep values like 359.99998 from printing as a near-full turn.
     if (d > 359.9995f) d = 0.0f;
@@ -39,28 +40,42 @@ Quat Quat::fromEuler(Vec3 degrees) {
 }
 
 Quat Quat::lookRotation(Vec3 forward) {
+    if (forward.y == 0.0f) return yawTowards(forward.x, forward.z);
     // As forward.normalized(), whose zero is the only result shorter than a half.
     const float length = forward.length();
     if (!(length > 1e-6f)) return identity();
     const Vec3 f = forward / length;
-    // On level ground, as a ghost on its path always is, the turn about y needs no
-    // trigonometry: the cosine and sine of half the turn are as (1 + cos, sin) of the whole,
-    // or, facing back, where those vanish, as (sin, 1 - cos). w stays >= 0, as in the turn
-    // by Euler angles.
-    if (f.y == 0.0f) {
-        if (f.z > -0.5f) {
-            const float w = 1.0f + f.z;
-            const float n = std::sqrt(f.x * f.x + w * w);
-            return {0.0f, f.x / n, 0.0f, w / n};
-        }
-        const float side = 1.0f - f.z;
-        const float n = std::sqrt(f.x * f.x + side * side);
-        return {0.0f, std::copysign(side, f.x) / n, 0.0f, std::fabs(f.x) / n};
-    }
+    // A tilt too small to tell from level ground.
+    if (f.y == 0.0f) return levelTurn(f.x, f.z);
     const float yaw = std::atan2(f.x, f.z) * kRadToDeg;
     const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
     const float pitch = -std::atan2(f.y, horizontal) * kRadToDeg;
     return fromEuler({pitch, yaw, 0.0f});
+}
+
+Quat Quat::yawTowards(float x, float z) {
+    // As lookRotation's length of {x, 0, z}: the zero adds nothing.
+    const float squared = x * x + z * z;
+    // A unit direction, as a follower's nearly always is: the root of either square is
+    // exactly 1, so the root and the divisions would change nothing.
+    if (squared == 1.0f || squared == Vec3::kJustOverOne) return levelTurn(x, z);
+    const float length = std::sqrt(squared);
+    if (!(length > 1e-6f)) return identity();
+    return levelTurn(x / length, z / length);
+}
+
+// No trigonometry: the cosine and sine of half the turn are as (1 + cos, sin) of the whole,
+// or, facing back, where those vanish, as (sin, 1 - cos). w stays >= 0, as in the turn by
+// Euler angles.
+Quat Quat::levelTurn(float fx, float fz) {
+    if (fz > -0.5f) {
+        const float w = 1.0f + fz;
+        const float n = std::sqrt(fx * fx + w * w);
+        return {0.0f, fx / n, 0.0f, w / n};
+    }
+    const float side = 1.0f - fz;
+    const float n = std::sqrt(fx * fx + side * side);
+    return {0.0f, std::copysign(side, fx) / n, 0.0f, std::fabs(fx) / n};
 }
 
 Quat Quat::slerp(Quat a, Quat b, float t) {
@@ -81,11 +96,6 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
     Quat q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
     const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return len > 0.0f ? Quat{q.x / len, q.y / len, q.z / len, q.w / len} : identity();
-}
-
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::rotate(Vec3 v) const {

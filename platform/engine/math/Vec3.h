@@ -9,6 +9,8 @@ struct Vec3 {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+    // The float after 1, whose square root rounds to 1.
+    static constexpr float kJustOverOne = 0x1.000002p0f;
 
     constexpr Vec3() = default;
     constexpr Vec3(float xIn, float yIn, float zIn) : x(xIn), y(yIn), z(zIn) {}
@@ -28,7 +30,11 @@ struct Vec3 {
     constexpr Vec3 scaled(Vec3 o) const { return {x * o.x, y * o.y, z * o.z}; }
     float length() const { return std::sqrt(dot(*this)); }
     Vec3 normalized() const {
-        const float len = length();
+        const float squared = dot(*this);
+        // Already of unit length, as a direction turned into the world often is: both squares
+        // have 1 for their root, and dividing by 1 changes nothing.
+        if (squared == 1.0f || squared == kJustOverOne) return *this;
+        const float len = std::sqrt(squared);
         return len > 1e-6f ? *this / len : Vec3{};
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }

@@ -20,6 +20,7 @@ bool PreferenceStore::open(const fs::path& file) {
     target_ = StoreFile::resolveLinks(file);
     values_.clear();
     dirty_ = false;
+    ++revision_;
     refusal_.clear();
     unmoved_ = false;
     uncopied_.reset();
@@ -113,6 +114,7 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) { 
 
 void PreferenceStore::set(std::string_view key, Value value) {
     dirty_ = true;
+    ++revision_;
     const auto it = values_.find(key);
     if (it != values_.end()) {
         it->second = std::move(value);

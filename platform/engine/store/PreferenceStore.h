@@ -45,6 +45,11 @@ public:
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
 
+    // Changes with every write and every open, so that a reader that polls a key every frame
+    // can tell that nothing changed without looking it up. Never 0, which a reader may keep
+    // for "not looked yet".
+    std::uint64_t revision() const { return revision_; }
+
     // Every key, sorted by key.
     std::vector<std::pair<std::string, Value>> entries() const;
 
@@ -67,6 +72,7 @@ private:
     std::filesystem::path target_;  // file_ with its links followed
     PreferenceFormat::Values values_;
     bool dirty_ = false;
+    std::uint64_t revision_ = 1;
     std::string refusal_;
     // An unreadable file that could not be moved aside, or the text of a damaged one that
     // could not be copied: either must be kept before a save replaces it.

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 #include "ControlsFixture.h"
 #include "platform/controls/SplineCurve.h"
 #include "platform/controls/SplineFollower.h"
 #include "platform/controls/SplinePath.h"
+#include "platform/engine/data/EntryPoints.h"
+#include "platform/engine/data/TypeRegistry.h"
 
 namespace {
 
@@ -45,20 +51,47 @@ TEST(SplineCurveTest, SmoothCurvePassesThroughEveryPointAndAClosedOneComesBack) 
     EXPECT_LT(startWay.z, 0.0f) << "it enters the first point from the last one, turning the corner";
 }
 
-// A curve remembers where its last lookup landed; whatever order the lookups come in
-// (forward, back, jumps, ends, a leg of no length), each gives what a fresh curve gives.
-TEST(SplineCurveTest, LookupsInAnyOrderAgreeWithAFreshCurve) {
+// A cursor only says where to start looking. Kept through lookups in any order (forward,
+// back, jumps, ends, a leg of no length, a step at a time both ways), or carried over from
+// another curve, it gives what a fresh lookup gives.
+TEST(SplineCurveTest, AKeptCursorGivesWhatAFreshLookupGives) {
     const std::vector<Vec3> points{{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
-    const SplineCurve reused(points, true, true);
-    const float fractions[] = {0.0f, 0.01f, 0.02f, 0.5f, 0.49f, 0.3f, 1.0f, 0.999f, 0.0f, 2.0f, -1.0f, 0.25f, 0.25f};
-    for (const float f : fractions) {
-        const SplineCurve fresh(points, true, true);
-        EXPECT_EQ(reused.pointAt(f), fresh.pointAt(f)) << f;
-        EXPECT_EQ(reused.directionAt(f), fresh.directionAt(f)) << f;
+    const SplineCurve curve(points, true, true);
+    const auto expectFresh = [&curve](float f, SplineCurve::Cursor& cursor, const std::string& why) {
+        const SplineCurve::Sample fresh = curve.sampleAt(f);
+        const SplineCurve::Sample kept = curve.sampleAt(f, cursor);
+        EXPECT_EQ(kept.point, fresh.point) << why << " at " << f;
+        EXPECT_EQ(kept.direction, fresh.direction) << why << " at " << f;
+    };
+    SplineCurve::Cursor kept;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float f : {0.0f, 0.01f, 0.02f, 0.5f, 0.49f, 0.3f, 1.0f, 0.999f, 0.0f, 2.0f, -1.0f, 0.25f, 0.25f, nan})
+        expectFresh(f, kept, "jumping");
+    for (int i = 0; i <= 4000; ++i) expectFresh(static_cast<float>(std::abs(i - 2000)) / 2000.0f, kept, "stepping");
+
+    const SplineCurve longer({{0, 0, 0}, {9, 0, 0}, {9, 0, 9}, {0, 0, 9}, {0, 0, 5}, {5, 0, 5}, {5, 0, 0}}, true, true);
+    SplineCurve::Cursor stale;
+    longer.sampleAt(0.99f, stale);
+    expectFresh(0.5f, stale, "a cursor past this curve's end");
+    for (const std::size_t wild : {std::size_t{0}, std::size_t{1}, std::numeric_limits<std::size_t>::max()}) {
+        SplineCurve::Cursor cursor{wild};
+        expectFresh(0.0f, cursor, "the first interval from " + std::to_string(wild));
+        expectFresh(0.75f, cursor, "from " + std::to_string(wild));
     }
-    for (int i = 0; i <= 400; ++i) {
-        const float f = static_cast<float>(i % 200) / 199.0f;
-        EXPECT_EQ(reused.pointAt(f), SplineCurve(points, true, true).pointAt(f)) << f;
+
+    // At the very distance of a leg of no length, the lookup lands at the end of the leg
+    // before it, which has a direction, wherever the cursor stood on the empty one.
+    const SplineCurve stop({{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 4}}, false, false);
+    // The first leg's length, summed as the longer curve sums it.
+    const float atStop = SplineCurve({{0, 0, 0}, {4, 0, 0}}, false, false).length();
+    float f = atStop / stop.length();
+    while (f * stop.length() < atStop) f = std::nextafter(f, 1.0f);
+    while (f * stop.length() > atStop) f = std::nextafter(f, 0.0f);
+    ASSERT_EQ(f * stop.length(), atStop);
+    ASSERT_EQ(stop.sampleAt(f).direction, (Vec3{1, 0, 0}));
+    for (const std::size_t on : {std::size_t{24}, std::size_t{30}, std::size_t{47}}) {
+        SplineCurve::Cursor cursor{on};
+        EXPECT_EQ(stop.sampleAt(f, cursor).direction, (Vec3{1, 0, 0})) << "from " << on;
     }
 }
 
@@ -70,40 +103,13 @@ TEST(SplineCurveTest, TooFewPointsIsNotUsable) {
     EXPECT_EQ(one.directionAt(0.5f), Vec3{});
 }
 
-// A path's curve is rebuilt when its points or settings change: each edit must count as one.
-TEST(SplineCurveTest, EveryEditOfThePointsOrSettingsIsSeen) {
-    const std::vector<Vec3> square{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
-    for (const bool closed : {false, true}) {
-        for (const bool smooth : {false, true}) {
-            const SplineCurve curve(square, closed, smooth);
-            EXPECT_TRUE(curve.builtFrom(square, closed, smooth));
-            EXPECT_FALSE(curve.builtFrom(square, !closed, smooth));
-            EXPECT_FALSE(curve.builtFrom(square, closed, !smooth));
-            for (std::size_t i = 0; i < square.size(); ++i) {
-                std::vector<Vec3> moved = square;
-                moved[i].y += 0.5f;
-                EXPECT_FALSE(curve.builtFrom(moved, closed, smooth)) << "point " << i << " moved";
-            }
-            std::vector<Vec3> longer = square;
-            longer.emplace_back(0, 0, 2);
-            EXPECT_FALSE(curve.builtFrom(longer, closed, smooth));
-            EXPECT_FALSE(curve.builtFrom({square.begin(), square.end() - 1}, closed, smooth));
-            EXPECT_FALSE(curve.builtFrom({}, closed, smooth));
-        }
-    }
-    const SplineCurve one({{3, 0, 4}}, false, true);
-    EXPECT_TRUE(one.builtFrom({{3, 0, 4}}, false, true));
-    EXPECT_FALSE(one.builtFrom({{3, 0, 5}}, false, true));
-    EXPECT_FALSE(one.builtFrom({{3, 0, 4}, {5, 0, 4}}, false, true));
-}
-
 class SplineFollowerTest : public ControlsFixture {
 protected:
     // A 10-unit straight path along +x, two seconds per traversal.
     SplineFollowerTest() {
         auto& pathObject = engine().createObject("Path");
         path = &pathObject.addComponent<SplinePath>();
-        path->points = {{0, 0, 0}, {10, 0, 0}};
+        path->setPoints({{0, 0, 0}, {10, 0, 0}});
         ghost = &engine().createObject("Ghost");
         follower = &ghost->addComponent<SplineFollower>();
         follower->path = path;
@@ -147,6 +153,17 @@ TEST_F(SplineFollowerTest, OffStopsWhereItIsAndANewPaceGoesOnFromThere) {
     EXPECT_NEAR(x(), 5.0f, 0.02f);
 }
 
+// Its pace is the game's time: stopped time holds it, slowed time slows it.
+TEST_F(SplineFollowerTest, GameTimeScaleSetsThePace) {
+    seconds(0.5f);
+    engine().setTimeScale(0.0f);
+    seconds(1.0f);
+    EXPECT_NEAR(x(), 2.5f, 0.02f) << "held while time stands";
+    engine().setTimeScale(0.5f);
+    seconds(1.0f);
+    EXPECT_NEAR(x(), 5.0f, 0.02f) << "half a second of game time in one second";
+}
+
 TEST_F(SplineFollowerTest, WithoutAPathItStandsStillQuietly) {
     follower->path = nullptr;
     ghost->transform().setPosition({3, 0, 4});
@@ -170,7 +187,7 @@ TEST_F(SplineFollowerTest, BadPathOrTimeIsReportedOnceAndItStandsStill) {
     EXPECT_EQ(loggedCount(engine::LogLevel::Warning, "traversal time 0"), 1);
 
     follower->traversalTime = 2;
-    path->points = {{1, 0, 1}};
+    path->setPoints({{1, 0, 1}});
     seconds(1.0f);
     EXPECT_EQ(loggedCount(engine::LogLevel::Warning, "fewer than two points"), 1);
     EXPECT_EQ(x(), 0.0f);
@@ -191,6 +208,40 @@ TEST_F(SplineFollowerTest, SceneDataSetsPathModeAndStartInThePathsOwnSpace) {
     seconds(1.0f);
     EXPECT_FALSE(cop->getComponent<SplineFollower>()->goingForward());
     EXPECT_EQ(cop->transform().rotation(), engine::Quat::identity()) << "lookForward off";
+}
+
+// The curve is built again after every write of a path's points or settings, made in code
+// or, as scene data and the driver make them, through the path's fields; a follower on it
+// walks the new curve from the next frame, wherever it was on the old one.
+TEST_F(SplineFollowerTest, EveryWriteOfAPathsPointsOrSettingsIsWalkedFromTheNextFrame) {
+    follower->mode = SplineFollowerMode::PingPong;
+    // As the scene loader and the driver's "set" write a field.
+    const auto field = [this](const char* name, const char* json) {
+        const engine::FieldInfo* info = engine().types().find("SplinePath")->field(name);
+        ASSERT_NE(info, nullptr) << name;
+        info->read(*path, nlohmann::json::parse(json), engine::RunningSceneContext(engine()));
+    };
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"points in code",
+         [&] {
+             path->setPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+         }},
+        {"smooth as data", [&] { field("smooth", "false"); }},
+        {"closed as data", [&] { field("closed", "true"); }},
+        {"points as data", [&] { field("points", "[[0, 0, 0], [0, 0, -7], [3, 0, -7]]"); }},
+        {"smooth in code", [&] { path->setSmooth(true); }},
+        {"closed in code", [&] { path->setClosed(false); }},
+    };
+    for (const auto& [what, write] : writes) {
+        seconds(0.3f);
+        const float before = path->length();
+        write();
+        const SplineCurve fresh(path->points(), path->isClosed(), path->isSmooth());
+        EXPECT_EQ(path->length(), fresh.length()) << what;
+        EXPECT_NE(path->length(), before) << what;
+        frames(1);
+        EXPECT_EQ(ghost->transform().position(), path->pointAt(follower->progress)) << what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/engine/core/Engine.h"
@@ -93,6 +95,31 @@ TEST(QuatTest, LookRotationTurnsForwardOntoTheDirection) {
         EXPECT_NEAR(q.w, e.w, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
         EXPECT_NEAR(q.y, e.y, 1e-5f) << d.x << ", " << d.y << ", " << d.z;
     }
+}
+
+// Normalizing and turning towards a direction of unit length take a shortcut past the root
+// and the divisions; it must give to the last bit what the long way gives. Twice the vector
+// takes the long way, and every step of it halves exactly.
+TEST(QuatTest, UnitDirectionsTurnAndNormalizeToTheBitAsTheLongWayDoes) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    int shortcuts = 0;
+    for (int i = 0; i < 6284; ++i) {
+        const float angle = static_cast<float>(i) * 0.001f;
+        const engine::Vec3 raw{std::sin(angle), 0.0f, std::cos(angle)};
+        for (const engine::Vec3& unit : {raw, raw.normalized(), engine::Vec3{raw.x, 0.01f, raw.z}.normalized()}) {
+            const float squared = unit.dot(unit);
+            shortcuts += squared == 1.0f || squared == engine::Vec3::kJustOverOne ? 1 : 0;
+            const engine::Vec3 once = unit.normalized();
+            const engine::Vec3 longWay = (unit * 2.0f).normalized();
+            EXPECT_TRUE(bits(once.x) == bits(longWay.x) && bits(once.y) == bits(longWay.y) &&
+                        bits(once.z) == bits(longWay.z))
+                << "normalized at " << angle;
+            const engine::Quat turn = engine::Quat::yawTowards(unit.x, unit.z);
+            const engine::Quat turnLong = engine::Quat::yawTowards(unit.x * 2.0f, unit.z * 2.0f);
+            EXPECT_TRUE(bits(turn.y) == bits(turnLong.y) && bits(turn.w) == bits(turnLong.w)) << "turn at " << angle;
+        }
+    }
+    EXPECT_GT(shortcuts, 1000) << "the cases must take the shortcut";
 }
 
 // A point goes to the world and back through a chain of turned, moved and scaled parents.

@@ -135,6 +135,30 @@ TEST_F(PreferenceStoreTest, OpenReplacesEarlierContentsAndEmptyPathStaysInMemory
     EXPECT_TRUE(fs::is_empty(dir_));
 }
 
+// A reader that polls a key every frame skips the look-up while the revision stays: every
+// write must change it, the same value written again included, and so must an open, which
+// replaces every value; reads and saves change nothing.
+TEST_F(PreferenceStoreTest, RevisionChangesWithEveryWriteAndOpenOnly) {
+    writeText(file_, "");
+    PreferenceStore store(log_);
+    EXPECT_NE(store.revision(), 0u);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"open", [&] { store.open(file_); }},           {"int", [&] { store.setInt("HIDE", 1); }},
+        {"same int", [&] { store.setInt("HIDE", 1); }}, {"string", [&] { store.setString("HIDE", "x"); }},
+        {"open again", [&] { store.open(file_); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = store.revision();
+        change();
+        EXPECT_NE(store.revision(), before) << what;
+        const auto after = store.revision();
+        store.getInt("HIDE");
+        store.hasKey("HIDE");
+        store.flush();
+        EXPECT_EQ(store.revision(), after) << what << ", then reads and a save";
+    }
+}
+
 TEST_F(PreferenceStoreTest, BytesThatAreNotUtf8DoNotBreakTheSave) {
     PreferenceStore store(log_);
     store.open(file_);
