@@ -118,7 +118,8 @@ gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPoli
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
             WebKitNavigationAction* action = actionOf(decision);
             const std::string uri = targetOf(action);
-            const bool allowed = startedInPage(action) ? self(data)->followsLink(uri) : self(data)->allowsNavigation(uri);
+            const bool allowed =
+                startedInPage(action) ? self(data)->followsLink(uri) : self(data)->allowsNavigation(uri);
             if (allowed)
                 webkit_policy_decision_use(decision);
             else

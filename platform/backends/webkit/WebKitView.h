@@ -17,7 +17,8 @@ class WebKitViewHost;
 // margins. The page reaches the app only through its message function, "Unity.call(text)",
 // whose texts reach a script message handler in a world of its own; it cannot open windows,
 // leave for addresses other than web and file pages, download, ask for permissions or show
-// dialogs. A link the user follows to another site is not followed: the owner hears of it. Closing it ends its web process, however busy.
+// dialogs. A link the user follows to another site is not followed: the owner hears of it.
+// Closing it ends its web process, however busy.
 class WebKitView : public web::WebView {
 public:
     WebKitView(WebKitViewHost& host, Sink sink);
