@@ -100,14 +100,16 @@ std::string targetOf(WebKitNavigationAction* action) {
     return uri != nullptr ? uri : "";
 }
 
-// A clicked link or a sent form; not the game's own loads, their redirects, or what a
-// script does to the page's address.
+// A clicked link, a sent form, or a script's change of the page's address on the user's
+// tap; not the game's own loads or their redirects.
 bool startedInPage(WebKitNavigationAction* action) {
     switch (webkit_navigation_action_get_navigation_type(action)) {
         case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
         case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
         case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
             return true;
+        case WEBKIT_NAVIGATION_TYPE_OTHER:
+            return webkit_navigation_action_is_user_gesture(action) && !webkit_navigation_action_is_redirect(action);
         default:
             return false;
     }

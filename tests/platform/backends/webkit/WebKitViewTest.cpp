@@ -114,6 +114,12 @@ public:
                                 req.get_param_value("target") + "\">read on</a></body></html>",
                             "text/html");
         });
+        // A tap that sets the page's address from a script.
+        server_.Get("/tap.html", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("<!doctype html><html><body><a onclick=\"location.href = '" + req.get_param_value("to") +
+                                "'\">read on</a></body></html>",
+                            "text/html");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the server listens would be missed.
@@ -428,24 +434,29 @@ TEST_F(WebKitViewTest, AClickedLinkToAnotherSiteIsNotFollowedButReportedAndASame
     PageServer server;
     PageServer elsewhere;
     const std::string away = elsewhere.url("/other.html");
+    const std::string same = server.url("/cover.html");
+    // A link, one into a new window, the driver's click on the page's behalf, and a tap that
+    // sets the page's address from a script.
     const struct {
-        std::string to;
-        std::string target;
+        std::string page;
         bool byDriver;  // the driver's click rather than the page's own
+        std::string link;
         std::string heard;
     } cases[] = {
-        {away, "", false, "link out " + away},
-        {away, "_blank", false, "link out " + away},
-        {away, "", true, "link out " + away},
-        {"/cover.html", "", false, "loaded " + server.url("/cover.html")},
+        {"/link.html?to=" + away, false, away, "link out " + away},
+        {"/link.html?target=_blank&to=" + away, false, away, "link out " + away},
+        {"/link.html?to=" + away, true, away, "link out " + away},
+        {"/tap.html?to=" + away, false, away, "link out " + away},
+        {"/link.html?to=/cover.html", false, same, "loaded " + same},
+        {"/tap.html?to=/cover.html", false, same, "loaded " + same},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.to + " target=" + c.target);
+        SCOPED_TRACE(c.page + (c.byDriver ? " by the driver" : ""));
         heard.clear();
-        auto& view = openPage(server.url("/link.html?to=" + c.to + "&target=" + c.target));
+        auto& view = openPage(server.url(c.page));
         ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
         if (c.byDriver)
-            view.pageClicksLink(c.to);
+            view.pageClicksLink(c.link);
         else
             view.evaluateJs("document.querySelector('a').click()");
         EXPECT_TRUE(playUntil([&] { return heardStarting(c.heard); }, 10.0)) << ::testing::PrintToString(heard);
