@@ -13,6 +13,7 @@ void WebCommands::addTo(CommandTable& t) {
     t.add("web message", "PATH TEXT", [this](const Args& a) { page(a.at(0)).pageSends(a.at(1)); });
     t.add("web error", "PATH TEXT", [this](const Args& a) { page(a.at(0)).pageFails(a.at(1)); });
     t.add("web finish", "PATH", [this](const Args& a) { page(a.at(0)).pageFinishes(); });
+    t.add("web link", "PATH ADDRESS", [this](const Args& a) { page(a.at(0)).pageClicksLink(a.at(1)); });
 }
 
 void WebCommands::print() {

@@ -115,6 +115,12 @@ private:
     // A page's message: "close" closes an interstitial or a finished rewarded page, "store
     // ADDRESS" opens a store page past the parental gate; the rest is only logged.
     void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
+    // A link the user followed out of the page's site: opened in the device's browser, past
+    // the parental gate.
+    void enlaceFuera(web::WebViewObject& vista, const std::string& direccion);
+    // Hides the page while the parental gate asks, opens the address in the device's browser
+    // for a grown-up, and shows the page again either way.
+    void abrirConPermiso(web::WebViewObject& vista, const std::string& direccion);
     web::WebViewObject& openPage(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
     // None when the resource's url is no http(s) address.

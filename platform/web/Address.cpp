@@ -1,5 +1,8 @@
 #include "Address.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/core/AsciiCase.h"
 
 namespace web {
@@ -30,6 +33,38 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+struct Site {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::string defaultPort(std::string_view scheme) {
+    if (scheme == "http") return "80";
+    if (scheme == "https") return "443";
+    return "";
+}
+
+std::optional<Site> siteOf(std::string_view address) {
+    const std::size_t colon = address.find("://");
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    Site site;
+    site.scheme = engine::AsciiCase::lower(address.substr(0, colon));
+    std::string_view authority = address.substr(colon + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    // A port follows the last colon, unless that colon is inside a bracketed IPv6 host.
+    const std::size_t portColon = authority.rfind(':');
+    const std::size_t bracket = authority.rfind(']');
+    if (portColon != std::string_view::npos && (bracket == std::string_view::npos || portColon > bracket)) {
+        site.port = std::string(authority.substr(portColon + 1));
+        authority = authority.substr(0, portColon);
+    }
+    if (site.port.empty()) site.port = defaultPort(site.scheme);
+    site.host = engine::AsciiCase::lower(authority);
+    return site;
 }
 
 }  // namespace
@@ -73,6 +108,12 @@ bool Address::hasScheme(std::string_view address, std::string_view scheme) {
     if (address.size() < scheme.size() + 3) return false;
     if (engine::AsciiCase::lower(address.substr(0, scheme.size())) != scheme) return false;
     return address.substr(scheme.size(), 3) == "://";
+}
+
+bool Address::sameSite(std::string_view a, std::string_view b) {
+    const std::optional<Site> one = siteOf(a);
+    const std::optional<Site> other = siteOf(b);
+    return one && other && one->scheme == other->scheme && one->host == other->host && one->port == other->port;
 }
 
 }  // namespace web

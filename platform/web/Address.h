@@ -17,6 +17,9 @@ public:
     // Whether the address begins with the scheme ("http", "file"), in any letter case,
     // followed by "://".
     static bool hasScheme(std::string_view address, std::string_view scheme);
+    // Whether two addresses belong to one site: the same scheme, host and port (a port left
+    // out is the scheme's own), in any letter case. An address without "://" is of no site.
+    static bool sameSite(std::string_view a, std::string_view b);
 };
 
 }  // namespace web

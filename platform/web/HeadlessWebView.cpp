@@ -91,6 +91,11 @@ void HeadlessWebView::fail(const std::string& error) { complete(engine::fail(err
 
 void HeadlessWebView::sendMessage(const std::string& text) { sink_({WebViewEvent::Kind::Message, text}); }
 
+void HeadlessWebView::clickLink(const std::string& url) {
+    if (!loads_.empty() && Address::sameSite(loads_.back(), url)) return loadUrl(url);
+    sink_({WebViewEvent::Kind::LinkOut, url});
+}
+
 void HeadlessWebView::evaluateJs(const std::string& script) {
     scripts_.push_back(script);
     if (auto message = messageOf(script)) sendMessage(*message);

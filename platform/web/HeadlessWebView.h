@@ -37,6 +37,9 @@ public:
     void finish();
     void fail(const std::string& error);
     void sendMessage(const std::string& text);
+    // A link to the (absolute) address clicked in the page: loaded here when it stays on
+    // the site of the page shown, reported as a link out otherwise.
+    void clickLink(const std::string& url);
 
     const WebViewMargins& margins() const { return margins_; }
     bool visible() const { return visible_; }

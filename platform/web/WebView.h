@@ -6,9 +6,10 @@
 namespace web {
 
 // What a page tells the app: a text sent through the page's message function, a load
-// that failed, or a load that finished (with the loaded address).
+// that failed, a load that finished (with the loaded address), or a link the user followed
+// to another site, which the view did not follow (with its address).
 struct WebViewEvent {
-    enum class Kind { Message, Error, Loaded };
+    enum class Kind { Message, Error, Loaded, LinkOut };
     Kind kind = Kind::Message;
     std::string text;
 };

@@ -9,6 +9,29 @@
 
 namespace web {
 
+namespace {
+
+// The text as a quoted script string.
+std::string scriptText(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\\' || c == '\'') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[(c >> 4) & 0x0F];
+            out += kHex[c & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+}  // namespace
+
 void WebViewObject::init(Callback message, Callback error, Callback loaded) {
     onMessage_ = std::move(message);
     onError_ = std::move(error);
@@ -61,6 +84,13 @@ void WebViewObject::pageFinishes() {
     receive({WebViewEvent::Kind::Loaded, url_});
 }
 
+void WebViewObject::pageClicksLink(const std::string& url) {
+    if (auto* headless = dynamic_cast<HeadlessWebView*>(view_.get())) return headless->clickLink(url);
+    // A real page is given the link and clicks it, as a child would.
+    evaluateJs("(function () { var a = document.createElement('a'); a.href = " + scriptText(url) +
+               "; document.body.appendChild(a); a.click(); })();");
+}
+
 void WebViewObject::receive(WebViewEvent event) {
     if (!admits(event)) return;
     if (event.kind == WebViewEvent::Kind::Message) ++queuedMessages_;
@@ -99,10 +129,26 @@ void WebViewObject::frame() {
         queue_.pop_front();
         bytes += event.text.size();
         if (event.kind == WebViewEvent::Kind::Message) --queuedMessages_;
-        const Callback& callback = event.kind == WebViewEvent::Kind::Message ? onMessage_
-                                   : event.kind == WebViewEvent::Kind::Error ? onError_
-                                                                             : onLoaded_;
-        if (callback) callback(event.text);
+        dispatch(event);
+    }
+}
+
+void WebViewObject::dispatch(const WebViewEvent& event) {
+    switch (event.kind) {
+        case WebViewEvent::Kind::Message:
+            if (onMessage_) onMessage_(event.text);
+            return;
+        case WebViewEvent::Kind::Error:
+            if (onError_) onError_(event.text);
+            return;
+        case WebViewEvent::Kind::Loaded:
+            if (onLoaded_) onLoaded_(event.text);
+            return;
+        case WebViewEvent::Kind::LinkOut:
+            if (onLinkOut_) return onLinkOut_(event.text);
+            engine().log().warning("web view " + gameObject().path() + ": the page's link to " + event.text +
+                                   " leaves its site and nothing here may open it; refused");
+            return;
     }
 }
 

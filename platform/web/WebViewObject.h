@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WebView.h"
@@ -33,6 +34,9 @@ public:
     static constexpr std::size_t kMaxMessage = std::size_t{16} * 1024;
 
     void init(Callback message, Callback error, Callback loaded);
+    // Who hears of a link the user followed to another site, with its address; without
+    // one such links are refused.
+    void onLinkOut(Callback linkOut) { onLinkOut_ = std::move(linkOut); }
     void setMargins(int left, int top, int right, int bottom);
     void loadUrl(const std::string& url);
     void setVisibility(bool visible);
@@ -45,10 +49,12 @@ public:
     const std::vector<std::string>& scripts() const { return scripts_; }
     WebView* view() const { return view_.get(); }
 
-    // What the page would do, for the driver: send a message, fail or finish its load.
+    // What the page would do, for the driver: send a message, fail or finish its load,
+    // have a link to the address clicked.
     void pageSends(const std::string& text);
     void pageFails(const std::string& error);
     void pageFinishes();
+    void pageClicksLink(const std::string& url);
 
 protected:
     void frame() override;
@@ -60,11 +66,13 @@ private:
     void receive(WebViewEvent event);
     bool admits(const WebViewEvent& event);
     void showIfWanted();
+    void dispatch(const WebViewEvent& event);
 
     std::unique_ptr<WebView> view_;
     Callback onMessage_;
     Callback onError_;
     Callback onLoaded_;
+    Callback onLinkOut_;
     WebViewMargins margins_;
     bool visible_ = false;
     std::string url_;

@@ -91,21 +91,50 @@ void processEnded(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer da
 
 GtkWidget* newWindow(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+WebKitNavigationAction* actionOf(WebKitPolicyDecision* decision) {
+    return webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+}
+
+std::string targetOf(WebKitNavigationAction* action) {
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    return uri != nullptr ? uri : "";
+}
+
+// A clicked link, a sent form, or a script's change of the page's address on the user's
+// tap; not the game's own loads or their redirects.
+bool startedInPage(WebKitNavigationAction* action) {
+    switch (webkit_navigation_action_get_navigation_type(action)) {
+        case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
+        case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
+        case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
+            return true;
+        case WEBKIT_NAVIGATION_TYPE_OTHER:
+            return webkit_navigation_action_is_user_gesture(action) && !webkit_navigation_action_is_redirect(action);
+        default:
+            return false;
+    }
+}
+
 gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-            WebKitNavigationAction* action =
-                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-            const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            if (self(data)->allowsNavigation(uri != nullptr ? uri : ""))
+            WebKitNavigationAction* action = actionOf(decision);
+            const std::string uri = targetOf(action);
+            const bool allowed =
+                startedInPage(action) ? self(data)->followsLink(uri) : self(data)->allowsNavigation(uri);
+            if (allowed)
                 webkit_policy_decision_use(decision);
             else
                 webkit_policy_decision_ignore(decision);
             return TRUE;
         }
-        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
+            // No window opens; a link meant for one is still a link the user followed.
+            WebKitNavigationAction* action = actionOf(decision);
+            if (startedInPage(action)) self(data)->followsLink(targetOf(action), false);
             webkit_policy_decision_ignore(decision);
             return TRUE;
+        }
         case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
             // Nothing is downloaded: what the view cannot show is not taken.
             if (!webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
@@ -286,6 +315,18 @@ bool WebKitView::onTlsError(const std::string& uri, void* certificate) {
 void WebKitView::onProcessEnded() {
     failed_ = true;
     sink_({web::WebViewEvent::Kind::Error, "the page's web process ended"});
+}
+
+bool WebKitView::followsLink(const std::string& uri, bool inView) {
+    const gchar* shown = view_ != nullptr ? webkit_web_view_get_uri(view_) : nullptr;
+    if (shown != nullptr && web::Address::sameSite(shown, uri)) return inView && allowsNavigation(uri);
+    if (web::Address::hasScheme(uri, "http") || web::Address::hasScheme(uri, "https")) {
+        // Another site is out of the game: its owner decides, the view never goes there.
+        sink_({web::WebViewEvent::Kind::LinkOut, uri});
+        return false;
+    }
+    if (host_ != nullptr) host_->log().warning("web view: a link from the page to " + uri + " was refused");
+    return false;
 }
 
 bool WebKitView::allowsNavigation(const std::string& uri) const {

@@ -17,7 +17,8 @@ class WebKitViewHost;
 // margins. The page reaches the app only through its message function, "Unity.call(text)",
 // whose texts reach a script message handler in a world of its own; it cannot open windows,
 // leave for addresses other than web and file pages, download, ask for permissions or show
-// dialogs. Closing it ends its web process, however busy.
+// dialogs. A link the user follows to another site is not followed: the owner hears of it.
+// Closing it ends its web process, however busy.
 class WebKitView : public web::WebView {
 public:
     WebKitView(WebKitViewHost& host, Sink sink);
@@ -44,6 +45,10 @@ public:
     bool onTlsError(const std::string& uri, void* certificate);
     void onProcessEnded();
     bool allowsNavigation(const std::string& uri) const;
+    // A link the user followed (or a form sent) in the page: followed in the view (unless
+    // `inView` is false) while it stays on the page's site, reported to the owner when it
+    // leaves for another web site, refused otherwise.
+    bool followsLink(const std::string& uri, bool inView = true);
 
 private:
     void connect();

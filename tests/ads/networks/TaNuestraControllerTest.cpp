@@ -387,4 +387,55 @@ TEST_F(TaNuestraControllerTest, AStoreButtonOpensOnlyAStorePageAndOnlyPastTheGat
     ParentalGate::resetClassState();
 }
 
+// A link in a policy or ad page to another site leaves the game for the open web.
+TEST_F(TaNuestraControllerTest, ALinkOutOfThePagesSiteOpensTheBrowserOnlyForAGrownUp) {
+    auto& gateObject = engine().createObject("Gate");
+    auto& panel = engine().createObject("Panel", &gateObject);
+    panel.setActive(false);
+    auto& gate = gateObject.addComponent<ParentalGate>();
+    gate.panel = &panel;
+    frames(1);
+    const auto buttonOf = [&gate](int digit) {
+        const auto digits = gate.digits();
+        for (int i = 0; i < ParentalGate::kSteps; ++i)
+            if (digits[static_cast<std::size_t>(i)] == digit) return i;
+        return -1;
+    };
+    const auto wrongButton = [&] { return (buttonOf(gate.answer()[0]) + 1) % ParentalGate::kSteps; };
+    const std::string policy = "https://pages.test/privacy.html";
+    const std::string out = "https://elsewhere.test/story.html";
+    nuestra->mostrarURL(policy);
+    const engine::Ref<web::WebViewObject> view = nuestra->webViewInter;
+
+    view->pageClicksLink(out);
+    frames(1);
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_FALSE(page(view).visible());
+    EXPECT_EQ(page(view).loads(), std::vector<std::string>{policy});
+    gate.pick(wrongButton());
+    EXPECT_FALSE(gate.isOpen());
+    EXPECT_TRUE(page(view).visible());
+    EXPECT_TRUE(engine().device().openedUrls().empty());
+
+    // The page's script clicking on while the gate asks gets no question of its own.
+    view->pageClicksLink(out);
+    frames(1);
+    view->pageClicksLink("https://elsewhere.test/other.html");
+    frames(1);
+    EXPECT_EQ(logged("aaa TaNuestraController: a page's link to https://elsewhere.test/other.html came while the "
+                     "parental gate asks; refused"),
+              1);
+    for (int d : gate.answer()) gate.pick(buttonOf(d));
+    EXPECT_EQ(engine().device().openedUrls(), std::vector<std::string>{out});
+    EXPECT_TRUE(page(view).visible());
+
+    // A link within the page's own site stays in the view, with no question.
+    view->pageClicksLink("https://pages.test/terms.html");
+    frames(1);
+    EXPECT_FALSE(gate.isOpen());
+    EXPECT_EQ(page(view).loads().back(), "https://pages.test/terms.html");
+    EXPECT_EQ(engine().device().openedUrls().size(), 1u);
+    ParentalGate::resetClassState();
+}
+
 }  // namespace

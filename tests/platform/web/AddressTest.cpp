@@ -35,4 +35,29 @@ TEST(AddressTest, SchemesMatchInAnyCaseOnlyWithTheirSeparator) {
     EXPECT_FALSE(Address::hasScheme("http", "http"));
 }
 
+TEST(AddressTest, OneSiteIsOneSchemeHostAndPort) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"http://127.0.0.1:8000/a.html", "http://127.0.0.1:8000/b.html?x=1#y", true},
+        {"HTTPS://Example.ORG/a", "https://example.org:443/b", true},
+        {"http://h/a", "http://h:80", true},
+        {"http://user@h:81/a", "http://h:81/b", true},
+        {"http://[::1]:8000/a", "http://[::1]:8000/b", true},
+        {"file:///tmp/a.html", "file:///tmp/b.html", true},
+        {"http://127.0.0.1:8000/a", "http://127.0.0.1:8001/a", false},
+        {"http://h/a", "https://h/a", false},
+        {"https://h:443/", "https://h:8443/", false},
+        {"http://[::1]:8000/a", "http://[::1]:8001/a", false},
+        {"https://h/a", "https://h.evil.example/a", false},
+        {"https://h@evil.example/a", "https://h/a", false},
+        {"https://h/a", "file:///h/a", false},
+        {"about:blank", "about:blank", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Address::sameSite(c.a, c.b), c.same) << c.a << " vs " << c.b;
+}
+
 }  // namespace

@@ -123,6 +123,28 @@ TEST_F(WebViewObjectTest, TheInstalledHostMakesTheViewAndDestroyingTheObjectClos
     web::WebViews::of(engine()).setHost(nullptr);
 }
 
+TEST_F(WebViewObjectTest, ALinkToAnotherSiteGoesToTheOwnerOrIsRefusedAndASameSiteLinkLoads) {
+    WebViewObject& view = makeView();
+    view.loadUrl("https://pages.test/a.html");
+    view.pageFinishes();
+    view.pageClicksLink("https://elsewhere.test/");
+    frames(1);
+    EXPECT_TRUE(logged("link to https://elsewhere.test/ leaves its site and nothing here may open it; refused"));
+    EXPECT_EQ(headless(view).loads(), std::vector<std::string>{"https://pages.test/a.html"});
+
+    std::vector<std::string> out;
+    view.onLinkOut([&](const std::string& url) { out.push_back(url); });
+    view.pageClicksLink("https://pages.test:8443/b.html");
+    EXPECT_TRUE(out.empty()) << "heard outside the game's frames";
+    frames(1);
+    EXPECT_EQ(out, std::vector<std::string>{"https://pages.test:8443/b.html"});
+
+    view.pageClicksLink("https://PAGES.test/c.html");
+    frames(1);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(headless(view).loads().back(), "https://PAGES.test/c.html");
+}
+
 TEST_F(WebViewObjectTest, ALoadBeforeInitIsRefusedWithALogLine) {
     WebViewObject& view = engine().createObject("WebViewObject").addComponent<WebViewObject>();
     view.loadUrl("https://pages.test/a.html");

@@ -108,6 +108,18 @@ public:
             ++others;
             res.set_content("<html></html>", "text/html");
         });
+        // One link, to the address and into the frame the query names.
+        server_.Get("/link.html", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("<!doctype html><html><body><a href=\"" + req.get_param_value("to") + "\" target=\"" +
+                                req.get_param_value("target") + "\">read on</a></body></html>",
+                            "text/html");
+        });
+        // A tap that sets the page's address from a script.
+        server_.Get("/tap.html", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("<!doctype html><html><body><a onclick=\"location.href = '" + req.get_param_value("to") +
+                                "'\">read on</a></body></html>",
+                            "text/html");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the server listens would be missed.
@@ -264,6 +276,7 @@ protected:
                       heard.push_back("loaded " + t);
                       view.evaluateJs("Unity.call('ua=' + navigator.userAgent)");
                   });
+        view.onLinkOut([this](const std::string& t) { heard.push_back("link out " + t); });
         view.setMargins(0, engine_->device().screenHeight / 16, 0, 0);
         view.loadUrl(url);
         view.setVisibility(true);
@@ -415,6 +428,44 @@ TEST_F(WebKitViewTest, APageCannotLeaveForAnAddressThatIsNotAWebPage) {
             if (line.text.find("navigation to market://details?id=x was refused") != std::string::npos) return true;
         return false;
     })) << ::testing::PrintToString(heard);
+}
+
+TEST_F(WebKitViewTest, AClickedLinkToAnotherSiteIsNotFollowedButReportedAndASameSiteLinkLoads) {
+    PageServer server;
+    PageServer elsewhere;
+    const std::string away = elsewhere.url("/other.html");
+    const std::string same = server.url("/cover.html");
+    // A link, one into a new window, the driver's click on the page's behalf, and a tap that
+    // sets the page's address from a script.
+    const struct {
+        std::string page;
+        bool byDriver;  // the driver's click rather than the page's own
+        std::string link;
+        std::string heard;
+    } cases[] = {
+        {"/link.html?to=" + away, false, away, "link out " + away},
+        {"/link.html?target=_blank&to=" + away, false, away, "link out " + away},
+        {"/link.html?to=" + away, true, away, "link out " + away},
+        {"/tap.html?to=" + away, false, away, "link out " + away},
+        {"/link.html?to=/cover.html", false, same, "loaded " + same},
+        {"/tap.html?to=/cover.html", false, same, "loaded " + same},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page + (c.byDriver ? " by the driver" : ""));
+        heard.clear();
+        auto& view = openPage(server.url(c.page));
+        ASSERT_TRUE(playUntil([&] { return heardStarting("message ua="); })) << ::testing::PrintToString(heard);
+        if (c.byDriver)
+            view.pageClicksLink(c.link);
+        else
+            view.evaluateJs("document.querySelector('a').click()");
+        EXPECT_TRUE(playUntil([&] { return heardStarting(c.heard); }, 10.0)) << ::testing::PrintToString(heard);
+        playUntil([] { return false; }, 0.5);
+        EXPECT_EQ(elsewhere.others, 0) << "the other site was loaded";
+        EXPECT_FALSE(heardStarting("loaded " + away));
+        engine_->destroy(view.gameObject());
+        engine_->stepFrames(1, 1.0f / 60.0f);
+    }
 }
 
 TEST_F(WebKitViewTest, AnUnreachablePageReportsAnError) {
