@@ -294,10 +294,10 @@ void TaNuestraController::ordenDePagina(const Pagina& pagina, web::WebViewObject
                                ", which is no store page: refused");
         return;
     }
-    abrirConPermiso(vista, direccion);
+    openForAGrownUp(vista, direccion);
 }
 
-void TaNuestraController::enlaceFuera(web::WebViewObject& vista, const std::string& direccion) {
+void TaNuestraController::followLinkOut(web::WebViewObject& vista, const std::string& direccion) {
     // The page is hidden while the gate asks, so a child cannot follow another link: this
     // one comes from the page's script, which gets no second question over the first.
     if (ParentalGate::instance && ParentalGate::instance->isOpen()) {
@@ -306,10 +306,10 @@ void TaNuestraController::enlaceFuera(web::WebViewObject& vista, const std::stri
         return;
     }
     engine().log().debug("aaa TaNuestraController: a page's link to " + direccion + " waits for a grown-up");
-    abrirConPermiso(vista, direccion);
+    openForAGrownUp(vista, direccion);
 }
 
-void TaNuestraController::abrirConPermiso(web::WebViewObject& vista, const std::string& direccion) {
+void TaNuestraController::openForAGrownUp(web::WebViewObject& vista, const std::string& direccion) {
     // The gate draws in the game window, which the page would cover.
     vista.setVisibility(false);
     const engine::Ref<web::WebViewObject> ref = &vista;
@@ -355,7 +355,7 @@ web::WebViewObject& TaNuestraController::openPage(const Pagina& pagina, const st
             if (vista) vista->evaluateJs(kSondaAgente);
         });
     view.onLinkOut([this, vista](const std::string& t) {
-        if (vista) enlaceFuera(*vista, t);
+        if (vista) followLinkOut(*vista, t);
     });
     if (pagina.banner)
         view.setMargins(0, static_cast<int>(h * 0.93), 0, 0);

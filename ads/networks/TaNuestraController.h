@@ -117,10 +117,10 @@ private:
     void ordenDePagina(const Pagina& pagina, web::WebViewObject& vista, const std::string& mensaje);
     // A link the user followed out of the page's site: opened in the device's browser, past
     // the parental gate.
-    void enlaceFuera(web::WebViewObject& vista, const std::string& direccion);
+    void followLinkOut(web::WebViewObject& vista, const std::string& direccion);
     // Hides the page while the parental gate asks, opens the address in the device's browser
     // for a grown-up, and shows the page again either way.
-    void abrirConPermiso(web::WebViewObject& vista, const std::string& direccion);
+    void openForAGrownUp(web::WebViewObject& vista, const std::string& direccion);
     web::WebViewObject& openPage(const Pagina& pagina, const std::string& direccion, std::string incorporada);
     void cargarDireccion(web::WebViewObject& view, const std::string& direccion);
     // None when the resource's url is no http(s) address.
