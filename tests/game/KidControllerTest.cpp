@@ -22,7 +22,7 @@ protected:
         camera = &engine().createObject("Camera").addComponent<CameraShake>();
         kidObject = &engine().createObject("Kid");
         kidObject->addComponent<engine::Body>().freezeRotation = true;
-        kidObject->addComponent<engine::CircleCollider>().radius = 0.3f;
+        kidObject->addComponent<engine::CircleCollider>().setRadius(0.3f);
         kid = &kidObject->addComponent<KidController>();
         kid->audioManager = &kidObject->addComponent<engine::AudioSource>();
         kid->hitKey = makeClip(0.3);

@@ -33,7 +33,7 @@ protected:
         player->setTag("Player");
         player->transform().setPosition({3.0f, 0.1f, 2.0f});
         body = &player->addComponent<engine::Body>();
-        player->addComponent<engine::CircleCollider>().radius = 0.4f;
+        player->addComponent<engine::CircleCollider>().setRadius(0.4f);
         animator = &player->addComponent<engine::Animator>();
         pc = &player->addComponent<PlayerController>();
         pc->moveSpeed = 250.0f;
@@ -57,7 +57,7 @@ protected:
         o.setTag(tag);
         o.transform().setPosition(player->transform().position());
         if (!trigger) o.addComponent<engine::Body>().bodyType = engine::BodyType::Kinematic;
-        o.addComponent<engine::BoxCollider>().isTrigger = trigger;
+        o.addComponent<engine::BoxCollider>().setTrigger(trigger);
         engine::Ref<engine::GameObject> prop(&o);
         frames(3);
         return prop;

@@ -197,7 +197,7 @@ protected:
         wall = &root.addComponent<CellFrectureWall>();
         for (const char* name : {"PieceA", "PieceB"}) {
             auto& piece = engine().createObject(name, &root);
-            piece.addComponent<engine::BoxCollider>().size = {0.5f, 1, 1};
+            piece.addComponent<engine::BoxCollider>().setSize({0.5f, 1, 1});
             piece.addComponent<engine::Animator>();
             pieces.push_back(&piece);
         }

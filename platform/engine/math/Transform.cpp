@@ -33,7 +33,14 @@ std::uint64_t nextVersion() {
     static std::uint64_t last = 0;
     return ++last;
 }
+
+std::uint64_t& scaleWriteCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 }  // namespace
+
+std::uint64_t Transform::scaleWrites() { return scaleWriteCount(); }
 
 const Transform* Transform::parentTransform() const {
     const GameObject* parent = owner_.parent();
@@ -94,22 +101,33 @@ void Transform::markStale() {
     for (const auto& child : owner_.children()) child->transform().markStale();
 }
 
+void Transform::localChanged() {
+    ++localVersion_;
+    markStale();
+}
+
+void Transform::parentChanged() {
+    ++scaleWriteCount();
+    localChanged();
+}
+
 void Transform::setLocalPosition(Vec3 local) {
     if (sameBits(local, local_.position)) return;
     local_.position = local;
-    markStale();
+    localChanged();
 }
 
 void Transform::setLocalRotation(Quat local) {
     if (sameBits(local, local_.rotation)) return;
     local_.rotation = local;
-    markStale();
+    localChanged();
 }
 
 void Transform::setLocalScale(Vec3 local) {
     if (sameBits(local, local_.scale)) return;
     local_.scale = local;
-    markStale();
+    ++scaleWriteCount();
+    localChanged();
 }
 
 float Transform::yaw() const {

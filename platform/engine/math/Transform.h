@@ -41,6 +41,11 @@ public:
     std::uint64_t worldVersion() const { return world().version; }
     // Whether worldVersion() would differ from `version`, without computing the world values.
     bool changedSince(std::uint64_t version) const { return stale_ || world_.version != version; }
+    // Differs whenever a local value was written with a new one or the object changed parent.
+    std::uint64_t localVersion() const { return localVersion_; }
+    // Counts, over every transform, the new local scales and the changes of parent: while it
+    // stays the same, no world scale changed anywhere.
+    static std::uint64_t scaleWrites();
 
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
@@ -97,10 +102,12 @@ private:
     // first one already marked.
     void markStale();
     // The object was put under another parent.
-    void parentChanged() { markStale(); }
+    void parentChanged();
+    void localChanged();
 
     GameObject& owner_;
     Local local_;
+    std::uint64_t localVersion_ = 0;
     mutable World world_;
     mutable bool stale_ = true;
 };
