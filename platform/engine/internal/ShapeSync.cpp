@@ -132,9 +132,12 @@ struct ShapeSync::Record {
     b2Fixture* fixture = nullptr;
     b2Body* ownBody = nullptr;  // its static body when no Body carries it
     Body* host = nullptr;
+    Transform* transform = nullptr;  // the collider's, watched while it sits on a child of its body
+    const Transform* hostTransform = nullptr;
     Attachment attachment = Attachment::OnBody;
     bool rebuild = true;
     bool warnedPose = false;
+    bool watching = false;
     // `frame` is the collider's as of these versions; while they hold (and the body stays
     // upright), the shape needs no look at all.
     bool frameKnown = false;
@@ -242,6 +245,8 @@ void ShapeSync::reportDegenerate(const Record& r, const Shape& s) {
 }
 
 void ShapeSync::drop(Record& r) {
+    if (r.watching) r.transform->unwatch();
+    r.watching = false;
     if (r.fixture != nullptr && r.host != nullptr) {
         simOf(*r.host)->DestroyFixture(r.fixture);
         massChanged(*r.host);
@@ -294,7 +299,11 @@ void ShapeSync::build(Record& r) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
     r.fixture = carrier->CreateFixture(&def);
     r.host = host;
+    r.transform = &c.transform();
+    r.hostTransform = host != nullptr ? &host->transform() : nullptr;
     r.attachment = attachmentOf(c, host);
+    r.watching = r.attachment == Attachment::OnChild;
+    if (r.watching) r.transform->watch();
     r.built = shape;
     r.measuredFrom = Record::inputsOf(c);
     r.seenChanges = c.changes_;
@@ -377,17 +386,17 @@ void ShapeSync::syncStatic(Record& r, bool written) {
 
 void ShapeSync::noteFrame(Record& r, bool framed) {
     r.frameKnown = framed;
-    r.frameLocalVersion = r.collider->transform().localVersion();
+    r.frameLocalVersion = r.transform->localVersion();
     r.frameScaleWrites = Transform::scaleWrites();
 }
 
 // Whether the collider's frame is still the one last measured, told from versions alone:
 // moving or turning its body about the vertical leaves it as it was.
-bool ShapeSync::frameHolds(const Record& r, std::uint64_t scaleWrites) {
+bool ShapeSync::frameHolds(const Record& r, std::uint64_t scaleWrites, bool watchedWritten) {
     if (!r.frameKnown || scaleWrites != r.frameScaleWrites) return false;
     if (r.attachment == Attachment::OnBody) return true;
-    if (r.collider->transform().localVersion() != r.frameLocalVersion) return false;
-    const Quat q = r.host->transform().rotation();
+    if (watchedWritten && r.transform->localVersion() != r.frameLocalVersion) return false;
+    const Quat q = r.hostTransform->rotation();
     return q.x == 0.0f && q.z == 0.0f;
 }
 
@@ -408,19 +417,21 @@ void ShapeSync::sync() {
     const bool anyWritten = Collider::writes() != colliderWritesSeen_;
     colliderWritesSeen_ = Collider::writes();
     const std::uint64_t scaleWrites = Transform::scaleWrites();
+    const bool watchedWritten = Transform::watchedWrites() != watchedWritesSeen_;
+    watchedWritesSeen_ = Transform::watchedWrites();
     for (auto& r : records_) {
         if (r->rebuild) {
             build(*r);
             continue;
         }
-        const Collider& c = *r->collider;
-        const bool written = anyWritten && c.changes_ != r->seenChanges;
-        r->seenChanges = c.changes_;
+        // The collider itself is read only when some collider was written.
+        const bool written = anyWritten && r->collider->changes_ != r->seenChanges;
+        if (written) r->seenChanges = r->collider->changes_;
         if (r->ownBody != nullptr)
             syncStatic(*r, written);
-        else if (written || !frameHolds(*r, scaleWrites))
+        else if (written || !frameHolds(*r, scaleWrites, watchedWritten))
             reshapeIfChanged(*r);
-        if (written && c.meets() != r->filteredMeets) refilter(*r);
+        if (written && r->collider->meets() != r->filteredMeets) refilter(*r);
     }
     if (filters_.tagsChanged()) {
         for (auto& r : records_) refilter(*r);

@@ -68,7 +68,7 @@ private:
     void followIfMoved(Record& r, std::uint64_t version);
     void syncStatic(Record& r, bool written);
     static void noteFrame(Record& r, bool framed);
-    static bool frameHolds(const Record& r, std::uint64_t scaleWrites);
+    static bool frameHolds(const Record& r, std::uint64_t scaleWrites, bool watchedWritten);
     void refilter(Record& r);
     void refreshHosts();
     void reportDegenerate(const Record& r, const Shape& s);
@@ -81,6 +81,7 @@ private:
     bool structureDirty_ = false;
     bool shapesMoved_ = false;
     std::uint64_t colliderWritesSeen_ = 0;
+    std::uint64_t watchedWritesSeen_ = 0;
 };
 
 }  // namespace engine

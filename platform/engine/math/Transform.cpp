@@ -38,9 +38,15 @@ std::uint64_t& scaleWriteCount() {
     static std::uint64_t count = 0;
     return count;
 }
+
+std::uint64_t& watchedWriteCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 }  // namespace
 
 std::uint64_t Transform::scaleWrites() { return scaleWriteCount(); }
+std::uint64_t Transform::watchedWrites() { return watchedWriteCount(); }
 
 const Transform* Transform::parentTransform() const {
     const GameObject* parent = owner_.parent();
@@ -103,6 +109,7 @@ void Transform::markStale() {
 
 void Transform::localChanged() {
     ++localVersion_;
+    if (watchers_ != 0) ++watchedWriteCount();
     markStale();
 }
 
