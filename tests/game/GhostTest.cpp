@@ -37,7 +37,7 @@ protected:
         pc = &player->addComponent<PlayerController>();
 
         ghost = &engine().createObject("Ghost");
-        ghost->addComponent<engine::Body>().bodyType = engine::BodyType::Kinematic;
+        ghost->addComponent<engine::Body>().setBodyType(engine::BodyType::Kinematic);
         cop = &ghost->addComponent<CopController>();
         auto& ghostBody = engine().createObject("Body", ghost);
         ghostBody.setTag("Cop");

@@ -211,7 +211,7 @@ protected:
 
 TEST_F(CrumbleTest, AGhostMakesItFallAndThePiecesStaySolidForHalfASecond) {
     auto& ghost = walker("Ghost", "Cop");
-    ghost.getComponent<engine::Body>()->bodyType = engine::BodyType::Kinematic;
+    ghost.getComponent<engine::Body>()->setBodyType(engine::BodyType::Kinematic);
     ghost.transform().setPosition({0.9f, 0, 0});
     frames(1);
     for (int i = 0; i < 2; ++i) {

@@ -54,7 +54,7 @@ protected:
         auto& o = engine().createObject(name);
         o.transform().setPosition(at);
         auto& body = o.addComponent<engine::Body>();
-        body.bodyType = type;
+        body.setBodyType(type);
         o.addComponent<engine::CircleCollider>().setRadius(0.5f);
         o.addComponent<Touches>();
         return o;
@@ -247,7 +247,7 @@ TEST_F(PhysicsTest, WhatACarriedShapeIsMadeFromIsSeenWhileItsBodyMoves) {
         SCOPED_TRACE(c.what);
         auto& level = engine().createObject("Level");
         auto& ghost = engine().createObject("Ghost", &level);
-        ghost.addComponent<engine::Body>().bodyType = engine::BodyType::Kinematic;
+        ghost.addComponent<engine::Body>().setBodyType(engine::BodyType::Kinematic);
         ghost.addComponent<Drifts>();
         auto& radar = engine().createObject("Radar", &ghost);
         radar.transform().setLocalPosition(c.radarAt);
@@ -320,6 +320,47 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
         EXPECT_EQ(meeting.metAt, placedAt + 1);
         engine().destroy(ghost);
         engine().destroy(other);
+        frames(1);
+    }
+}
+
+// Pushes its body along x at every step.
+class Pushes : public engine::Behaviour {
+protected:
+    void physicsStep() override { gameObject().getComponent<engine::Body>()->addForce({4, 0, 0}); }
+};
+
+// A body's settings written during play reach the simulation at the next step.
+TEST_F(PhysicsTest, ASettingWrittenDuringPlayIsTakenAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Body&)> write;
+        std::function<void(engine::GameObject&)> check;
+    };
+    const Case cases[] = {
+        {"made kinematic, it passes the wall",
+         [](engine::Body& b) {
+             b.setBodyType(engine::BodyType::Kinematic);
+             b.setVelocity({10, 0, 0});
+         },
+         [](engine::GameObject& o) { EXPECT_GT(o.transform().position().x, 4.0f); }},
+        {"heavier, the same push speeds it less", [](engine::Body& b) { b.setMass(4); },
+         [](engine::GameObject& o) { EXPECT_LT(o.getComponent<engine::Body>()->speed(), 1.0f); }},
+        {"damped, it slows", [](engine::Body& b) { b.setLinearDamping(20); },
+         [](engine::GameObject& o) { EXPECT_LT(o.getComponent<engine::Body>()->speed(), 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& ball = mover("Ball", engine::BodyType::Dynamic, {0, 0, 0});
+        auto& wallObject = wall("Wall", {3, 0, 0}, false);
+        frames(5);
+        auto& body = *ball.getComponent<engine::Body>();
+        c.write(body);
+        ball.addComponent<Pushes>();
+        frames(30);  // half a second: pushed alone, 2 a second fast and not yet at the wall
+        c.check(ball);
+        engine().destroy(ball);
+        engine().destroy(wallObject);
         frames(1);
     }
 }
