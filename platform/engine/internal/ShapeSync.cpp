@@ -132,12 +132,15 @@ struct ShapeSync::Record {
     b2Fixture* fixture = nullptr;
     b2Body* ownBody = nullptr;  // its static body when no Body carries it
     Body* host = nullptr;
-    Transform* transform = nullptr;  // the collider's, watched while it sits on a child of its body
+    // The collider's: watched for its local values while it sits on a child of its body, for
+    // its world values while it is static.
+    Transform* transform = nullptr;
     const Transform* hostTransform = nullptr;
     Attachment attachment = Attachment::OnBody;
     bool rebuild = true;
     bool warnedPose = false;
-    bool watching = false;
+    bool watchingLocal = false;
+    bool watchingWorld = false;
     // `frame` is the collider's as of these versions; while they hold (and the body stays
     // upright), the shape needs no look at all.
     bool frameKnown = false;
@@ -245,8 +248,9 @@ void ShapeSync::reportDegenerate(const Record& r, const Shape& s) {
 }
 
 void ShapeSync::drop(Record& r) {
-    if (r.watching) r.transform->unwatch();
-    r.watching = false;
+    if (r.watchingLocal) r.transform->unwatchLocal();
+    if (r.watchingWorld) r.transform->unwatchWorld();
+    r.watchingLocal = r.watchingWorld = false;
     if (r.fixture != nullptr && r.host != nullptr) {
         simOf(*r.host)->DestroyFixture(r.fixture);
         massChanged(*r.host);
@@ -302,8 +306,10 @@ void ShapeSync::build(Record& r) {
     r.transform = &c.transform();
     r.hostTransform = host != nullptr ? &host->transform() : nullptr;
     r.attachment = attachmentOf(c, host);
-    r.watching = r.attachment == Attachment::OnChild;
-    if (r.watching) r.transform->watch();
+    r.watchingLocal = r.attachment == Attachment::OnChild;
+    if (r.watchingLocal) r.transform->watchLocal();
+    r.watchingWorld = r.ownBody != nullptr;
+    if (r.watchingWorld) r.transform->watchWorld();
     r.built = shape;
     r.measuredFrom = Record::inputsOf(c);
     r.seenChanges = c.changes_;
@@ -417,8 +423,12 @@ void ShapeSync::sync() {
     const bool anyWritten = Collider::writes() != colliderWritesSeen_;
     colliderWritesSeen_ = Collider::writes();
     const std::uint64_t scaleWrites = Transform::scaleWrites();
-    const bool watchedWritten = Transform::watchedWrites() != watchedWritesSeen_;
-    watchedWritesSeen_ = Transform::watchedWrites();
+    const bool watchedWritten = Transform::watchedLocalWrites() != watchedWritesSeen_;
+    watchedWritesSeen_ = Transform::watchedLocalWrites();
+    // Every static collider's transform was read at its last look: until one of them may
+    // have moved again, none needs a look of its own.
+    const bool staticsMoved = Transform::watchedWorldChanges() != worldChangesSeen_;
+    worldChangesSeen_ = Transform::watchedWorldChanges();
     for (auto& r : records_) {
         if (r->rebuild) {
             build(*r);
@@ -427,9 +437,9 @@ void ShapeSync::sync() {
         // The collider itself is read only when some collider was written.
         const bool written = anyWritten && r->collider->changes_ != r->seenChanges;
         if (written) r->seenChanges = r->collider->changes_;
-        if (r->ownBody != nullptr)
-            syncStatic(*r, written);
-        else if (written || !frameHolds(*r, scaleWrites, watchedWritten))
+        if (r->ownBody != nullptr) {
+            if (written || staticsMoved) syncStatic(*r, written);
+        } else if (written || !frameHolds(*r, scaleWrites, watchedWritten))
             reshapeIfChanged(*r);
         if (written && r->collider->meets() != r->filteredMeets) refilter(*r);
     }

@@ -82,6 +82,7 @@ private:
     bool shapesMoved_ = false;
     std::uint64_t colliderWritesSeen_ = 0;
     std::uint64_t watchedWritesSeen_ = 0;
+    std::uint64_t worldChangesSeen_ = 0;
 };
 
 }  // namespace engine

@@ -62,14 +62,20 @@ std::uint64_t& scaleWriteCount() {
     return count;
 }
 
-std::uint64_t& watchedWriteCount() {
+std::uint64_t& watchedLocalCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+std::uint64_t& watchedWorldCount() {
     static std::uint64_t count = 0;
     return count;
 }
 }  // namespace
 
 std::uint64_t Transform::scaleWrites() { return scaleWriteCount(); }
-std::uint64_t Transform::watchedWrites() { return watchedWriteCount(); }
+std::uint64_t Transform::watchedLocalWrites() { return watchedLocalCount(); }
+std::uint64_t Transform::watchedWorldChanges() { return watchedWorldCount(); }
 
 const Transform* Transform::parentTransform() const {
     const GameObject* parent = owner_.parent();
@@ -127,12 +133,13 @@ const Transform::World& Transform::withInverse() const {
 void Transform::markStale() {
     if (stale_) return;
     stale_ = true;
+    if (worldWatchers_ != 0) ++watchedWorldCount();
     for (const auto& child : owner_.children()) child->transform().markStale();
 }
 
 void Transform::localChanged() {
     ++localVersion_;
-    if (watchers_ != 0) ++watchedWriteCount();
+    if (localWatchers_ != 0) ++watchedLocalCount();
     markStale();
 }
 

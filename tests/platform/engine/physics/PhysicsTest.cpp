@@ -272,7 +272,7 @@ TEST_F(PhysicsTest, WhatACarriedShapeIsMadeFromIsSeenWhileItsBodyMoves) {
 // brings it and another collider together must still be met at the very next step.
 TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogether) {
     using engine::GameObject;
-    enum class Other { Trigger, TriggerSwitchedOff, Ghost };
+    enum class Other { Trigger, TriggerSwitchedOff, TriggerOnAnArm, Ghost };
     struct Case {
         const char* what;
         Other other;
@@ -291,6 +291,10 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
          [](GameObject&, GameObject& o) {
              o.transform().setPosition({0, 0, 0});
          }},
+        {"a trigger carried over the ghost by its parent", Other::TriggerOnAnArm,
+         [](GameObject&, GameObject& o) {
+             o.parent()->transform().setPosition({-6, 0, 0});
+         }},
         {"a trigger grown over the ghost", Other::Trigger,
          [](GameObject&, GameObject& o) {
              o.getComponent<engine::BoxCollider>()->setSize({14, 1, 1});
@@ -305,12 +309,19 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
              g.transform().setPosition({6, 0, 0});
          }},
     };
+    auto made = [&](Other kind) -> GameObject& {
+        if (kind == Other::Ghost) return mover("Other", engine::BodyType::Kinematic, {6, 0, 0});
+        if (kind != Other::TriggerOnAnArm) return wall("Laser", {6, 0, 0}, true);
+        auto& onArm = engine().createObject("Laser", &engine().createObject("Arm"));
+        onArm.transform().setLocalPosition({6, 0, 0});
+        onArm.addComponent<engine::BoxCollider>().setTrigger(true);
+        return onArm;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
         auto& meeting = ghost.addComponent<FirstMeeting>();
-        auto& other = c.other == Other::Ghost ? mover("Other", engine::BodyType::Kinematic, {6, 0, 0})
-                                              : wall("Laser", {6, 0, 0}, true);
+        auto& other = made(c.other);
         if (c.other == Other::TriggerSwitchedOff) other.getComponent<engine::BoxCollider>()->setEnabled(false);
         frames(10);
         ASSERT_EQ(meeting.metAt, -1);
@@ -319,7 +330,7 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
         frames(3);
         EXPECT_EQ(meeting.metAt, placedAt + 1);
         engine().destroy(ghost);
-        engine().destroy(other);
+        engine().destroy(other.parent() != nullptr ? *other.parent() : other);
         frames(1);
     }
 }
