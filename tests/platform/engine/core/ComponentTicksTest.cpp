@@ -76,10 +76,19 @@ TEST_F(EngineFixture, ComponentsSwitchedOffAndOnGetOneCallAFrameInTheOrderTheyCa
     };
     const std::vector<Case> cases = {
         {"as made", [] {}, {"A", "B", "C"}},
-        {"off and on in one frame", [&] { b.setEnabled(false), b.setEnabled(true); }, {"A", "B", "C"}},
+        {"off and on in one frame",
+         [&] {
+             b.setEnabled(false);
+             b.setEnabled(true);
+         },
+         {"A", "B", "C"}},
         {"off over a frame end", [&] { b.setEnabled(false); }, {"A", "C"}},
         {"on again", [&] { b.setEnabled(true); }, {"A", "C", "B"}},
-        {"hidden and shown in one frame", [&] { c.gameObject().setActive(false), c.gameObject().setActive(true); },
+        {"hidden and shown in one frame",
+         [&] {
+             c.gameObject().setActive(false);
+             c.gameObject().setActive(true);
+         },
          {"A", "C", "B"}},
         {"destroyed", [&] { engine().destroy(c.gameObject()); }, {"A", "C", "B"}},
         {"gone", [] {}, {"A", "B"}},
