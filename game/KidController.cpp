@@ -61,7 +61,7 @@ void KidController::physicsStep() {
     // The step's force is taken into the velocity here, before the cap, rather than handed to
     // the simulation after it: otherwise every step ends a force's worth above `maxSpeed`.
     const Vec3 force = transform().forward() * (push * kForceScale * accelerationSpeed * engine().time().stepDelta());
-    Vec3 velocity = myRigidbody->velocity() + force * (engine().time().stepDelta() / myRigidbody->mass);
+    Vec3 velocity = myRigidbody->velocity() + force * (engine().time().stepDelta() / myRigidbody->mass());
     if (velocity.length() > maxSpeed) velocity = velocity.normalized() * maxSpeed;
     myRigidbody->setVelocity(velocity);
 }
@@ -77,7 +77,7 @@ void KidController::triggerEntered(engine::Collider& other) {
 
 void KidController::win() {
     stopBody();
-    if (myRigidbody) myRigidbody->bodyType = engine::BodyType::Kinematic;
+    if (myRigidbody) myRigidbody->setBodyType(engine::BodyType::Kinematic);
     canControl = false;
     transform().setRotation(engine::Quat::identity());
     if (!gameObject().children().empty())
@@ -90,7 +90,7 @@ void KidController::win() {
 
 void KidController::die() {
     stopBody();
-    if (myRigidbody) myRigidbody->bodyType = engine::BodyType::Kinematic;
+    if (myRigidbody) myRigidbody->setBodyType(engine::BodyType::Kinematic);
     canControl = false;
     if (engine().prefs().getInt(PrefKeys::kVib, 0) == 0) engine().device().vibrate();
     if (auto* shake = engine().findObjectOfType<CameraShake>()) shake->StartShake(testProperties);

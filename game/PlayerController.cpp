@@ -110,7 +110,7 @@ void PlayerController::physicsStep() {
     if (!thisRigidbody) return;
     // A kinematic body would still travel with its velocity: after the end (a resume
     // may set canMove again) the frozen character must stay where it is.
-    const bool frozen = thisRigidbody->bodyType == engine::BodyType::Kinematic;
+    const bool frozen = thisRigidbody->bodyType() == engine::BodyType::Kinematic;
     const bool driven = move && !LevelCompleted && !frozen;
     thisRigidbody->setVelocity(driven ? axes() * moveSpeed * engine().time().stepDelta() : Vec3{});
     thisRigidbody->setAngularVelocity(0.0f);
@@ -223,7 +223,7 @@ void PlayerController::openBars(engine::Collider& bars) {
 
 void PlayerController::freeze() {
     stopBody();
-    if (thisRigidbody) thisRigidbody->bodyType = engine::BodyType::Kinematic;
+    if (thisRigidbody) thisRigidbody->setBodyType(engine::BodyType::Kinematic);
 }
 
 void PlayerController::stopBody() {

@@ -58,7 +58,7 @@ void LevelRun::removePatrols() {
 
 void LevelRun::markStandingGhosts() {
     const auto* body = player() != nullptr ? player()->gameObject().getComponent<engine::CircleCollider>() : nullptr;
-    const float reach = body != nullptr ? body->radius : 0.0f;
+    const float reach = body != nullptr ? body->radius() : 0.0f;
     for (CopController* ghost : ghosts_) {
         if (patrols(*ghost) || !ghost->radar) continue;
         const auto* radar = ghost->radar->getComponent<engine::CircleCollider>();
@@ -66,7 +66,8 @@ void LevelRun::markStandingGhosts() {
         const Vec3 g = ghost->transform().position();
         for (int r = 0; r < static_cast<int>(map_.cells().size()); ++r)
             for (int c = 0; c < static_cast<int>(map_.cells()[r].size()); ++c)
-                if (flat(centre({r, c}), g) < radar->radius + reach + kRadarMargin && map_.cells()[r][c] == Cell::Floor)
+                if (flat(centre({r, c}), g) < radar->radius() + reach + kRadarMargin &&
+                    map_.cells()[r][c] == Cell::Floor)
                     map_.setCell({r, c}, Cell::Hazard);
     }
 }

@@ -33,20 +33,20 @@ protected:
         player->setTag("Player");
         player->transform().setPosition({20, 0.1f, 0});
         player->addComponent<engine::Body>();
-        player->addComponent<engine::CircleCollider>().radius = 0.4f;
+        player->addComponent<engine::CircleCollider>().setRadius(0.4f);
         pc = &player->addComponent<PlayerController>();
 
         ghost = &engine().createObject("Ghost");
-        ghost->addComponent<engine::Body>().bodyType = engine::BodyType::Kinematic;
+        ghost->addComponent<engine::Body>().setBodyType(engine::BodyType::Kinematic);
         cop = &ghost->addComponent<CopController>();
         auto& ghostBody = engine().createObject("Body", ghost);
         ghostBody.setTag("Cop");
-        ghostBody.addComponent<engine::CircleCollider>().radius = 0.5f;
+        ghostBody.addComponent<engine::CircleCollider>().setRadius(0.5f);
         ghostBody.addComponent<GhostInteraction>().copController = cop;
         auto& radarObject = engine().createObject("Radar", ghost);
         auto& radarShape = radarObject.addComponent<engine::CircleCollider>();
-        radarShape.radius = 3.0f;
-        radarShape.isTrigger = true;
+        radarShape.setRadius(3.0f);
+        radarShape.setTrigger(true);
         radar = &radarObject.addComponent<RadarInteractionController>();
         auto& particle = engine().createObject("Particle", ghost);
         particle.setActive(false);
@@ -175,7 +175,7 @@ TEST_F(GhostTest, LaserDestroysTheGhostHalfASecondLater) {
     auto& laser = engine().createObject("Beam");
     laser.setTag("Laser");
     laser.transform().setPosition(ghostPosition());
-    laser.addComponent<engine::BoxCollider>().isTrigger = true;
+    laser.addComponent<engine::BoxCollider>().setTrigger(true);
     frames(2);
     EXPECT_TRUE(cop->lasserParticle->activeSelf());
     EXPECT_FALSE(cop->radar->activeSelf());

@@ -21,8 +21,8 @@ protected:
         engine().createObject("Movement").addComponent<controls::Joystick>();
         camera = &engine().createObject("Camera").addComponent<CameraShake>();
         kidObject = &engine().createObject("Kid");
-        kidObject->addComponent<engine::Body>().freezeRotation = true;
-        kidObject->addComponent<engine::CircleCollider>().radius = 0.3f;
+        kidObject->addComponent<engine::Body>().setFreezeRotation(true);
+        kidObject->addComponent<engine::CircleCollider>().setRadius(0.3f);
         kid = &kidObject->addComponent<KidController>();
         kid->audioManager = &kidObject->addComponent<engine::AudioSource>();
         kid->hitKey = makeClip(0.3);
@@ -93,7 +93,7 @@ TEST_F(KidControllerTest, TheExitWinsOnce) {
     exit.setTag("Stair");
     frames(2);
     EXPECT_TRUE(kid->LevelCompleted);
-    EXPECT_EQ(kid->myRigidbody->bodyType, engine::BodyType::Kinematic);
+    EXPECT_EQ(kid->myRigidbody->bodyType(), engine::BodyType::Kinematic);
     EXPECT_EQ(traced("one-shot acWin"), 1);
 }
 

@@ -33,7 +33,7 @@ protected:
         player->setTag("Player");
         player->transform().setPosition({3.0f, 0.1f, 2.0f});
         body = &player->addComponent<engine::Body>();
-        player->addComponent<engine::CircleCollider>().radius = 0.4f;
+        player->addComponent<engine::CircleCollider>().setRadius(0.4f);
         animator = &player->addComponent<engine::Animator>();
         pc = &player->addComponent<PlayerController>();
         pc->moveSpeed = 250.0f;
@@ -56,8 +56,8 @@ protected:
         auto& o = engine().createObject(tag + std::to_string(++props_));
         o.setTag(tag);
         o.transform().setPosition(player->transform().position());
-        if (!trigger) o.addComponent<engine::Body>().bodyType = engine::BodyType::Kinematic;
-        o.addComponent<engine::BoxCollider>().isTrigger = trigger;
+        if (!trigger) o.addComponent<engine::Body>().setBodyType(engine::BodyType::Kinematic);
+        o.addComponent<engine::BoxCollider>().setTrigger(trigger);
         engine::Ref<engine::GameObject> prop(&o);
         frames(3);
         return prop;
@@ -171,7 +171,7 @@ void PlayerControllerTest::expectHazardKillsOnce(const std::string& tag) {
     touch(tag);
     EXPECT_TRUE(pc->LevelFailed);
     EXPECT_FALSE(PlayerController::canMove);
-    EXPECT_EQ(body->bodyType, engine::BodyType::Kinematic);
+    EXPECT_EQ(body->bodyType(), engine::BodyType::Kinematic);
     expectNear(body->velocity(), {}, "frozen");
     EXPECT_EQ(animator->triggerCount("Death"), 1);
     EXPECT_EQ(vibrations(), 1);
@@ -220,7 +220,7 @@ TEST_F(PlayerControllerTest, GhostContactKillsUnlessGhostsAreHidden) {
     frames(3);
     EXPECT_TRUE(pc->LevelFailed);
     EXPECT_EQ(animator->triggerCount("Death"), 1);
-    EXPECT_EQ(body->bodyType, engine::BodyType::Kinematic);
+    EXPECT_EQ(body->bodyType(), engine::BodyType::Kinematic);
 }
 
 TEST_F(PlayerControllerTest, KidDieKillsEvenAfterTheEnd) {
@@ -238,7 +238,7 @@ TEST_F(PlayerControllerTest, ExitWinsOnce) {
     EXPECT_EQ(pc->adsIndex, 1);
     EXPECT_FALSE(PlayerController::canMove);
     EXPECT_FALSE(stick->isEnabled());
-    EXPECT_EQ(body->bodyType, engine::BodyType::Kinematic);
+    EXPECT_EQ(body->bodyType(), engine::BodyType::Kinematic);
     expectNear(player->transform().forward(), {0, 0, 1}, "unrotated");
     EXPECT_EQ(animator->triggerCount("Win"), 1);
     engine::GameObject* confetti = engine().find("Confetti");

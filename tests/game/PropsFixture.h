@@ -41,15 +41,15 @@ protected:
         o.setTag(tag);
         o.transform().setPosition({50, 0, 50});
         o.addComponent<engine::Body>();
-        o.addComponent<engine::CircleCollider>().radius = 0.3f;
+        o.addComponent<engine::CircleCollider>().setRadius(0.3f);
         return o;
     }
     engine::GameObject& trigger(const std::string& name, engine::Vec3 at, float size = 1.0f) {
         auto& o = engine().createObject(name);
         o.transform().setPosition(at);
         auto& box = o.addComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {size, 1, size};
+        box.setTrigger(true);
+        box.setSize({size, 1, size});
         return o;
     }
     // Into the trigger and out again, two frames each way.

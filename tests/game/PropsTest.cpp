@@ -197,7 +197,7 @@ protected:
         wall = &root.addComponent<CellFrectureWall>();
         for (const char* name : {"PieceA", "PieceB"}) {
             auto& piece = engine().createObject(name, &root);
-            piece.addComponent<engine::BoxCollider>().size = {0.5f, 1, 1};
+            piece.addComponent<engine::BoxCollider>().setSize({0.5f, 1, 1});
             piece.addComponent<engine::Animator>();
             pieces.push_back(&piece);
         }
@@ -211,7 +211,7 @@ protected:
 
 TEST_F(CrumbleTest, AGhostMakesItFallAndThePiecesStaySolidForHalfASecond) {
     auto& ghost = walker("Ghost", "Cop");
-    ghost.getComponent<engine::Body>()->bodyType = engine::BodyType::Kinematic;
+    ghost.getComponent<engine::Body>()->setBodyType(engine::BodyType::Kinematic);
     ghost.transform().setPosition({0.9f, 0, 0});
     frames(1);
     for (int i = 0; i < 2; ++i) {

@@ -302,10 +302,10 @@ void Engine::runPhysics() {
          ++steps) {
         physicsAccumulator_ -= FrameTime::kFixedStep;
         time_.inPhysicsStep = true;
-        const std::size_t n = ticking_.size();
+        const std::size_t n = stepping_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = ticking_[i].get();
-            if (c != nullptr && Lifecycle::isOn(*c) && Lifecycle::wantsPhysicsStep(*c)) Lifecycle::physicsStep(*c);
+            Component* c = stepping_[i].get();
+            if (c != nullptr && Lifecycle::isOn(*c)) Lifecycle::physicsStep(*c);
         }
         physics_->step(FrameTime::kFixedStep);
         physics_->dispatch();
@@ -316,15 +316,23 @@ void Engine::runPhysics() {
 }
 
 void Engine::runFrames() {
-    const std::size_t n = ticking_.size();
+    const std::size_t n = framing_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = ticking_[i].get();
-        if (c != nullptr && Lifecycle::isOn(*c) && Lifecycle::wantsFrame(*c)) Lifecycle::frame(*c);
+        Component* c = framing_[i].get();
+        if (c != nullptr && Lifecycle::isOn(*c)) Lifecycle::frame(*c);
     }
-    std::erase_if(ticking_, [](const Ref<Component>& r) {
+    pruneLists();
+}
+
+void Engine::pruneLists() {
+    if (listsPruned_) return;
+    listsPruned_ = true;
+    auto gone = [](const Ref<Component>& r) {
         Component* c = r.get();
         return c == nullptr || !Lifecycle::keepListed(*c);
-    });
+    };
+    std::erase_if(framing_, gone);
+    std::erase_if(stepping_, gone);
 }
 
 void Engine::step(float seconds) {

@@ -172,6 +172,7 @@ private:
     void runPendingStarts();
     void runPhysics();
     void runFrames();
+    void pruneLists();
     void runDestruction();
     void applySceneChange();
     void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
@@ -201,7 +202,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<GameObject>> kept_;
     std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<Component>> ticking_;
+    // The components that take frames and those that take physics steps, in the order they
+    // were turned on; pruned only after one of them left the running states.
+    std::vector<Ref<Component>> framing_;
+    std::vector<Ref<Component>> stepping_;
+    bool listsPruned_ = true;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     struct SceneLoadedEntry {

@@ -13,13 +13,16 @@ void MainThreadQueue::post(Ref<Component> owner, Work work) {
         return;
     }
     items_.push_back({std::move(owner), std::move(work)});
+    waiting_.store(items_.size(), std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::drain(Engine& engine) {
+    if (waiting_.load(std::memory_order_acquire) == 0) return 0;
     std::deque<Item> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(items_);
+        waiting_.store(0, std::memory_order_relaxed);
     }
     std::size_t ran = 0;
     for (auto& item : batch) {
@@ -40,6 +43,7 @@ void MainThreadQueue::close() {
     closed_ = true;
     dropped_ += items_.size();
     items_.clear();
+    waiting_.store(0, std::memory_order_relaxed);
 }
 
 std::size_t MainThreadQueue::pending() const {

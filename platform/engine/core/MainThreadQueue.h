@@ -44,6 +44,8 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Item> items_;
+    // How many items wait, written under the lock: most frames find none without taking it.
+    std::atomic<std::size_t> waiting_{0};
     bool closed_ = false;
     std::atomic<std::size_t> dropped_{0};
 };

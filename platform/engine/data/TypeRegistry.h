@@ -60,9 +60,10 @@ public:
         return *this;
     }
 
-    // A field read and written through accessors.
-    template <class V>
-    TypeBuilder& property(std::string name, V (T::*getter)() const, void (T::*setter)(V)) {
+    // A field read and written through accessors (of T or of a base of it).
+    template <class V, class Getter, class Setter>
+    requires std::is_base_of_v<Getter, T> && std::is_base_of_v<Setter, T> TypeBuilder& property(
+        std::string name, V (Getter::*getter)() const, void (Setter::*setter)(V)) {
         info_.fields.push_back({std::move(name),
                                 [setter](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
                                     std::decay_t<V> value{};

@@ -31,12 +31,12 @@ bool CollisionFilters::allot(const std::vector<std::string>& tags) {
 }
 
 b2Filter CollisionFilters::filterOf(const Collider& c, std::vector<std::string>& madeFrom) {
-    madeFrom = c.meets;
+    madeFrom = c.meets();
     b2Filter f;
     f.categoryBits = categoryOf(c.gameObject().tag());
     f.maskBits = kEverything;
-    if (c.meets.empty()) return f;
-    if (!allot(c.meets)) {
+    if (c.meets().empty()) return f;
+    if (!allot(c.meets())) {
         if (!warned_)
             log_.warning("physics: more than " + std::to_string(kMaxFilterTags) +
                          " tags are named in colliders' meets lists; the collider on \"" + c.gameObject().path() +
@@ -45,7 +45,7 @@ b2Filter CollisionFilters::filterOf(const Collider& c, std::vector<std::string>&
         return f;
     }
     f.maskBits = 0;
-    for (const std::string& tag : c.meets) f.maskBits |= categoryOf(tag);
+    for (const std::string& tag : c.meets()) f.maskBits |= categoryOf(tag);
     return f;
 }
 

@@ -65,6 +65,7 @@ bool Lifecycle::apply(Component& c, LifeAction action) {
     // Its timed steps end before its last hooks, so none resumes into a destroyed owner.
     if (action == LifeAction::Destroy) c.engine().routines().stopAll(c);
     c.state_ = s.next;
+    if ((c.tick_ & Component::kListed) && !keepsRunning(c)) c.engine().listsPruned_ = false;
     if (!wasOn && isOn(c)) {
         if (c.state_ == LifeState::Starting) c.engine().pendingStarts_.emplace_back(&c);
         list(c);
@@ -95,7 +96,8 @@ void Lifecycle::deliver(Component& c, Hook hook) {
 void Lifecycle::list(Component& c) {
     if ((c.tick_ & Component::kListed) || (!wantsFrame(c) && !wantsPhysicsStep(c))) return;
     c.tick_ |= Component::kListed;
-    c.engine().ticking_.emplace_back(&c);
+    if (wantsFrame(c)) c.engine().framing_.emplace_back(&c);
+    if (wantsPhysicsStep(c)) c.engine().stepping_.emplace_back(&c);
 }
 
 void Lifecycle::attach(Component& c, GameObject& owner, std::string typeName) {
@@ -170,9 +172,12 @@ bool Lifecycle::destroyPending(const Component& c) {
            c.state_ == LifeState::QueuedOn;
 }
 
+bool Lifecycle::keepsRunning(const Component& c) {
+    return c.state_ == LifeState::Starting || c.state_ == LifeState::Running;
+}
+
 bool Lifecycle::keepListed(Component& c) {
-    const bool on = c.state_ == LifeState::Starting || c.state_ == LifeState::Running;
-    const bool keep = on && (wantsFrame(c) || wantsPhysicsStep(c));
+    const bool keep = keepsRunning(c) && (wantsFrame(c) || wantsPhysicsStep(c));
     if (!keep) c.tick_ &= static_cast<std::uint8_t>(~Component::kListed);
     return keep;
 }

@@ -71,6 +71,8 @@ public:
     static bool keepListed(Component& c);
 
 private:
+    // Started or about to be: what keeps a component on the per-frame lists.
+    static bool keepsRunning(const Component& c);
     static void deliver(Component& c, Hook hook);
     static void list(Component& c);
     template <class F>

@@ -121,20 +121,32 @@ struct ShapeSync::Record {
         // every step asks this of every collider.
         bool matches(const Collider& c) const {
             const Collider::Outline o = c.outline();
-            return c.isTrigger == trigger && c.center == center && o.form == outline.form && o.halfX == outline.halfX &&
-                   o.halfZ == outline.halfZ;
+            return c.isTrigger() == trigger && c.center() == center && o.form == outline.form &&
+                   o.halfX == outline.halfX && o.halfZ == outline.halfZ;
         }
     };
-    static Inputs inputsOf(const Collider& c) { return {c.isTrigger, c.center, c.outline()}; }
+    static Inputs inputsOf(const Collider& c) { return {c.isTrigger(), c.center(), c.outline()}; }
 
     // What every step reads first.
     Collider* collider = nullptr;
     b2Fixture* fixture = nullptr;
     b2Body* ownBody = nullptr;  // its static body when no Body carries it
     Body* host = nullptr;
+    // The collider's: watched for its local values while it sits on a child of its body, for
+    // its world values while it is static.
+    Transform* transform = nullptr;
+    const Transform* hostTransform = nullptr;
     Attachment attachment = Attachment::OnBody;
     bool rebuild = true;
     bool warnedPose = false;
+    bool watchingLocal = false;
+    bool watchingWorld = false;
+    // `frame` is the collider's as of these versions; while they hold (and the body stays
+    // upright), the shape needs no look at all.
+    bool frameKnown = false;
+    std::uint64_t frameLocalVersion = 0;
+    std::uint64_t frameScaleWrites = 0;
+    std::uint64_t seenChanges = 0;  // the collider's writes when it was last looked at
     // The transforms' versions and the inputs the shape and the static pose were last
     // checked against: while none changes, there is nothing to measure or compare.
     Inputs measuredFrom;
@@ -201,7 +213,7 @@ ShapeSync::Shape ShapeSync::measure(const Collider& c, const Body* host) {
     const Collider::Outline o = c.outline();
     Shape s;
     s.circle = o.form == Collider::Form::Circle;
-    s.trigger = c.isTrigger;
+    s.trigger = c.isTrigger();
     if (s.circle) {
         s.halfX = s.halfZ = usableExtent(o.halfX * std::max(std::fabs(scale.x), std::fabs(scale.z)), s.degenerate);
     } else {
@@ -209,11 +221,11 @@ ShapeSync::Shape ShapeSync::measure(const Collider& c, const Body* host) {
         s.halfZ = usableExtent(o.halfZ * std::fabs(scale.z), s.degenerate);
     }
     if (host == nullptr || &host->gameObject() == &c.gameObject()) {
-        s.offset = {c.center.x * scale.x, c.center.z * scale.z};
+        s.offset = {c.center().x * scale.x, c.center().z * scale.z};
     } else {
         // On a child: where the child puts it, seen from the body.
         const Transform& bt = host->transform();
-        const Vec3 rel = t.transformPoint(c.center) - bt.position();
+        const Vec3 rel = t.transformPoint(c.center()) - bt.position();
         const float a = PhysicsWorld::toSimAngle(yawOf(bt));
         const float cs = std::cos(a);
         const float sn = std::sin(a);
@@ -236,6 +248,9 @@ void ShapeSync::reportDegenerate(const Record& r, const Shape& s) {
 }
 
 void ShapeSync::drop(Record& r) {
+    if (r.watchingLocal) r.transform->unwatchLocal();
+    if (r.watchingWorld) r.transform->unwatchWorld();
+    r.watchingLocal = r.watchingWorld = false;
     if (r.fixture != nullptr && r.host != nullptr) {
         simOf(*r.host)->DestroyFixture(r.fixture);
         massChanged(*r.host);
@@ -288,10 +303,17 @@ void ShapeSync::build(Record& r) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
     r.fixture = carrier->CreateFixture(&def);
     r.host = host;
+    r.transform = &c.transform();
+    r.hostTransform = host != nullptr ? &host->transform() : nullptr;
     r.attachment = attachmentOf(c, host);
+    r.watchingLocal = r.attachment == Attachment::OnChild;
+    if (r.watchingLocal) r.transform->watchLocal();
+    r.watchingWorld = r.ownBody != nullptr;
+    if (r.watchingWorld) r.transform->watchWorld();
     r.built = shape;
     r.measuredFrom = Record::inputsOf(c);
-    frameOf(c, host, r.attachment, r.frame);
+    r.seenChanges = c.changes_;
+    noteFrame(r, frameOf(c, host, r.attachment, r.frame));
     r.measuredVersion = c.transform().worldVersion();
     r.measuredHostVersion = versionOf(host);
     r.followedVersion = r.measuredVersion;
@@ -329,10 +351,14 @@ void ShapeSync::remeasure(Record& r, bool sameInputs, std::uint64_t hostVersion)
     r.measuredHostVersion = hostVersion;
     ShapeFrame frame;
     const bool framed = frameOf(c, r.host, r.attachment, frame);
-    if (sameInputs && framed && frame == r.frame) return;
+    if (sameInputs && framed && frame == r.frame) {
+        noteFrame(r, true);
+        return;
+    }
     r.measuredVersion = t.worldVersion();
     r.measuredFrom = Record::inputsOf(c);
     r.frame = frame;
+    noteFrame(r, framed);
     const Shape shape = measure(c, r.host);
     if (shape.same(r.built)) return;
     if (shape.degenerate && !r.built.degenerate) reportDegenerate(r, shape);
@@ -356,13 +382,28 @@ void ShapeSync::followIfMoved(Record& r, std::uint64_t version) {
     r.syncedYaw = yaw;
 }
 
-// A static collider: one look at its fields and its transform for both its shape and its place.
-void ShapeSync::syncStatic(Record& r) {
-    const Collider& c = *r.collider;
-    const Transform& t = c.transform();
-    if (r.measuredFrom.matches(c) && !t.changedSince(r.measuredVersion) && !t.changedSince(r.followedVersion)) return;
+// A static collider: its shape and its place, when it was written or its transform moved.
+void ShapeSync::syncStatic(Record& r, bool written) {
+    const Transform& t = r.collider->transform();
+    if (!written && !t.changedSince(r.followedVersion)) return;
     reshapeIfChanged(r);
     followIfMoved(r, t.worldVersion());
+}
+
+void ShapeSync::noteFrame(Record& r, bool framed) {
+    r.frameKnown = framed;
+    r.frameLocalVersion = r.transform->localVersion();
+    r.frameScaleWrites = Transform::scaleWrites();
+}
+
+// Whether the collider's frame is still the one last measured, told from versions alone:
+// moving or turning its body about the vertical leaves it as it was.
+bool ShapeSync::frameHolds(const Record& r, std::uint64_t scaleWrites, bool watchedWritten) {
+    if (!r.frameKnown || scaleWrites != r.frameScaleWrites) return false;
+    if (r.attachment == Attachment::OnBody) return true;
+    if (watchedWritten && r.transform->localVersion() != r.frameLocalVersion) return false;
+    const Quat q = r.hostTransform->rotation();
+    return q.x == 0.0f && q.z == 0.0f;
 }
 
 void ShapeSync::refilter(Record& r) {
@@ -379,16 +420,28 @@ void ShapeSync::refreshHosts() {
 
 void ShapeSync::sync() {
     refreshHosts();
+    const bool anyWritten = Collider::writes() != colliderWritesSeen_;
+    colliderWritesSeen_ = Collider::writes();
+    const std::uint64_t scaleWrites = Transform::scaleWrites();
+    const bool watchedWritten = Transform::watchedLocalWrites() != watchedWritesSeen_;
+    watchedWritesSeen_ = Transform::watchedLocalWrites();
+    // Every static collider's transform was read at its last look: until one of them may
+    // have moved again, none needs a look of its own.
+    const bool staticsMoved = Transform::watchedWorldChanges() != worldChangesSeen_;
+    worldChangesSeen_ = Transform::watchedWorldChanges();
     for (auto& r : records_) {
         if (r->rebuild) {
             build(*r);
             continue;
         }
-        if (r->ownBody != nullptr)
-            syncStatic(*r);
-        else
+        // The collider itself is read only when some collider was written.
+        const bool written = anyWritten && r->collider->changes_ != r->seenChanges;
+        if (written) r->seenChanges = r->collider->changes_;
+        if (r->ownBody != nullptr) {
+            if (written || staticsMoved) syncStatic(*r, written);
+        } else if (written || !frameHolds(*r, scaleWrites, watchedWritten))
             reshapeIfChanged(*r);
-        if (r->collider->meets != r->filteredMeets) refilter(*r);
+        if (written && r->collider->meets() != r->filteredMeets) refilter(*r);
     }
     if (filters_.tagsChanged()) {
         for (auto& r : records_) refilter(*r);

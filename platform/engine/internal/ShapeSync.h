@@ -66,7 +66,9 @@ private:
     void reshapeIfChanged(Record& r);
     void remeasure(Record& r, bool sameInputs, std::uint64_t hostVersion);
     void followIfMoved(Record& r, std::uint64_t version);
-    void syncStatic(Record& r);
+    void syncStatic(Record& r, bool written);
+    static void noteFrame(Record& r, bool framed);
+    static bool frameHolds(const Record& r, std::uint64_t scaleWrites, bool watchedWritten);
     void refilter(Record& r);
     void refreshHosts();
     void reportDegenerate(const Record& r, const Shape& s);
@@ -78,6 +80,9 @@ private:
     bool hostsDirty_ = false;
     bool structureDirty_ = false;
     bool shapesMoved_ = false;
+    std::uint64_t colliderWritesSeen_ = 0;
+    std::uint64_t watchedWritesSeen_ = 0;
+    std::uint64_t worldChangesSeen_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,29 @@ bool sameBits(Quat a, Quat b) {
     return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && sameBits(a.w, b.w);
 }
 
+// `p * q` for a `p` that turns nothing (1 and three zeros of either sign), rounded as
+// Quat::operator* rounds it, without its products: a term with a zero factor is a zero, of
+// the sign of its factors' signs, and changes only a sum that is zero itself, which is then
+// -0 when every term is. Most objects sit under an unturned parent.
+bool turnsNothing(const Quat& p) { return p.w == 1.0f && p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
+bool finite(const Quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+float withZeroTerms(float v, bool a, bool b, bool c) {
+    if (v != 0.0f) return v;
+    return std::signbit(v) && a && b && c ? -0.0f : 0.0f;
+}
+Quat timesNothing(const Quat& p, const Quat& q) {
+    // Whether each zero term is -0: a product's sign, flipped where the term is taken away.
+    auto neg = [](float a, float b) { return std::signbit(a) != std::signbit(b); };
+    auto negTaken = [&](float a, float b) { return !neg(a, b); };
+    return {withZeroTerms(q.x, neg(p.x, q.w), neg(p.y, q.z), negTaken(p.z, q.y)),
+            withZeroTerms(q.y, negTaken(p.x, q.z), neg(p.y, q.w), neg(p.z, q.x)),
+            withZeroTerms(q.z, neg(p.x, q.y), negTaken(p.y, q.x), neg(p.z, q.w)),
+            withZeroTerms(q.w, negTaken(p.x, q.x), negTaken(p.y, q.y), negTaken(p.z, q.z))};
+}
+Quat product(const Quat& p, const Quat& q) { return turnsNothing(p) && finite(q) ? timesNothing(p, q) : p * q; }
+
 // The columns of the rotation's matrix, each scaled: the same products Quat::rotate makes.
 void scaledColumns(const Quat& q, Vec3 s, Vec3 (&out)[3]) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -33,7 +56,26 @@ std::uint64_t nextVersion() {
     static std::uint64_t last = 0;
     return ++last;
 }
+
+std::uint64_t& scaleWriteCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+std::uint64_t& watchedLocalCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+std::uint64_t& watchedWorldCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 }  // namespace
+
+std::uint64_t Transform::scaleWrites() { return scaleWriteCount(); }
+std::uint64_t Transform::watchedLocalWrites() { return watchedLocalCount(); }
+std::uint64_t Transform::watchedWorldChanges() { return watchedWorldCount(); }
 
 const Transform* Transform::parentTransform() const {
     const GameObject* parent = owner_.parent();
@@ -44,7 +86,7 @@ const Transform::World& Transform::recompute() const {
     if (const Transform* p = parentTransform()) {
         const World& pw = p->withAxes();
         world_.position = pw.apply(local_.position);
-        world_.rotation = pw.rotation * local_.rotation;
+        world_.rotation = product(pw.rotation, local_.rotation);
         world_.scale = pw.scale.scaled(local_.scale);
     } else {
         world_.position = local_.position;
@@ -91,25 +133,38 @@ const Transform::World& Transform::withInverse() const {
 void Transform::markStale() {
     if (stale_) return;
     stale_ = true;
+    if (worldWatchers_ != 0) ++watchedWorldCount();
     for (const auto& child : owner_.children()) child->transform().markStale();
+}
+
+void Transform::localChanged() {
+    ++localVersion_;
+    if (localWatchers_ != 0) ++watchedLocalCount();
+    markStale();
+}
+
+void Transform::parentChanged() {
+    ++scaleWriteCount();
+    localChanged();
 }
 
 void Transform::setLocalPosition(Vec3 local) {
     if (sameBits(local, local_.position)) return;
     local_.position = local;
-    markStale();
+    localChanged();
 }
 
 void Transform::setLocalRotation(Quat local) {
     if (sameBits(local, local_.rotation)) return;
     local_.rotation = local;
-    markStale();
+    localChanged();
 }
 
 void Transform::setLocalScale(Vec3 local) {
     if (sameBits(local, local_.scale)) return;
     local_.scale = local;
-    markStale();
+    ++scaleWriteCount();
+    localChanged();
 }
 
 float Transform::yaw() const {
@@ -148,7 +203,7 @@ void Transform::setPosition(Vec3 world) {
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parentTransform();
-    setLocalRotation(p != nullptr ? p->rotation().inverse() * world : world);
+    setLocalRotation(p != nullptr ? product(p->rotation().inverse(), world) : world);
 }
 
 }  // namespace engine

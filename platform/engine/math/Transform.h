@@ -41,6 +41,22 @@ public:
     std::uint64_t worldVersion() const { return world().version; }
     // Whether worldVersion() would differ from `version`, without computing the world values.
     bool changedSince(std::uint64_t version) const { return stale_ || world_.version != version; }
+    // Differs whenever a local value was written with a new one or the object changed parent.
+    std::uint64_t localVersion() const { return localVersion_; }
+    // Counts, over every transform, the new local scales and the changes of parent: while it
+    // stays the same, no world scale changed anywhere.
+    static std::uint64_t scaleWrites();
+    // For a reader that keeps something made from this transform, so that it can tell that
+    // none of the transforms it watches changed without looking at each: while watched for
+    // its local values, a new one counts in watchedLocalWrites(); while watched for its world
+    // values, each time they may have changed (its own write or a parent's), once until they
+    // are read again, counts in watchedWorldChanges().
+    void watchLocal() { ++localWatchers_; }
+    void unwatchLocal() { --localWatchers_; }
+    void watchWorld() { ++worldWatchers_; }
+    void unwatchWorld() { --worldWatchers_; }
+    static std::uint64_t watchedLocalWrites();
+    static std::uint64_t watchedWorldChanges();
 
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
@@ -97,10 +113,14 @@ private:
     // first one already marked.
     void markStale();
     // The object was put under another parent.
-    void parentChanged() { markStale(); }
+    void parentChanged();
+    void localChanged();
 
     GameObject& owner_;
     Local local_;
+    std::uint64_t localVersion_ = 0;
+    std::uint32_t localWatchers_ = 0;
+    std::uint32_t worldWatchers_ = 0;
     mutable World world_;
     mutable bool stale_ = true;
 };

@@ -26,11 +26,36 @@ bool rejected(const Body& body, Vec3 v, const char* what) {
 }  // namespace
 
 void Body::describe(TypeBuilder<Body>& t) {
-    t.field("bodyType", &Body::bodyType)
-        .field("mass", &Body::mass)
-        .field("linearDamping", &Body::linearDamping)
-        .field("angularDamping", &Body::angularDamping)
-        .field("freezeRotation", &Body::freezeRotation);
+    t.property("bodyType", &Body::bodyType, &Body::setBodyType)
+        .property("mass", &Body::mass, &Body::setMass)
+        .property("linearDamping", &Body::linearDamping, &Body::setLinearDamping)
+        .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
+        .property("freezeRotation", &Body::freezeRotation, &Body::setFreezeRotation);
+}
+
+void Body::setBodyType(BodyType type) {
+    bodyType_ = type;
+    settingsWritten_ = true;
+}
+
+void Body::setMass(float mass) {
+    mass_ = mass;
+    settingsWritten_ = true;
+}
+
+void Body::setLinearDamping(float damping) {
+    linearDamping_ = damping;
+    settingsWritten_ = true;
+}
+
+void Body::setAngularDamping(float damping) {
+    angularDamping_ = damping;
+    settingsWritten_ = true;
+}
+
+void Body::setFreezeRotation(bool frozen) {
+    freezeRotation_ = frozen;
+    settingsWritten_ = true;
 }
 
 Vec3 Body::velocity() const {
@@ -55,17 +80,17 @@ float Body::angularVelocity() const {
 void Body::setAngularVelocity(float degreesPerSecond) {
     if (rejected(*this, {degreesPerSecond, 0.0f, 0.0f}, "angular velocity")) return;
     // Box2D keeps turning a body of fixed rotation at whatever rate it was given.
-    pendingAngular_ = freezeRotation ? 0.0f : degreesPerSecond;
+    pendingAngular_ = freezeRotation_ ? 0.0f : degreesPerSecond;
     if (b2Body* b = sim(handle_)) b->SetAngularVelocity(PhysicsWorld::toSimAngle(pendingAngular_));
 }
 
 void Body::addForce(Vec3 force) {
-    if (bodyType == BodyType::Kinematic || rejected(*this, force, "force")) return;
+    if (bodyType_ == BodyType::Kinematic || rejected(*this, force, "force")) return;
     if (b2Body* b = sim(handle_)) b->ApplyForceToCenter({force.x, force.z}, true);
 }
 
 void Body::addTorque(float torque) {
-    if (bodyType == BodyType::Kinematic || freezeRotation || rejected(*this, {torque, 0.0f, 0.0f}, "torque")) return;
+    if (bodyType_ == BodyType::Kinematic || freezeRotation_ || rejected(*this, {torque, 0.0f, 0.0f}, "torque")) return;
     // Box2D's turning sense is the opposite of ours (see PhysicsWorld::toSimAngle).
     if (b2Body* b = sim(handle_)) b->ApplyTorque(-torque, true);
 }

@@ -26,11 +26,17 @@ struct EnumNames<BodyType> {
 // Torque uses the same sign.
 class Body : public Component {
 public:
-    BodyType bodyType = BodyType::Dynamic;
-    float mass = 1.0f;
-    float linearDamping = 0.0f;
-    float angularDamping = 0.05f;
-    bool freezeRotation = false;
+    // Settings: the simulation takes a written one at the next step.
+    BodyType bodyType() const { return bodyType_; }
+    void setBodyType(BodyType type);
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float damping);
+    float angularDamping() const { return angularDamping_; }
+    void setAngularDamping(float damping);
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool frozen);
 
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
@@ -56,6 +62,12 @@ private:
     friend class ShapeSync;
     friend class ContactEvents;
     void* handle_ = nullptr;  // the simulation's own body
+    BodyType bodyType_ = BodyType::Dynamic;
+    float mass_ = 1.0f;
+    float linearDamping_ = 0.0f;
+    float angularDamping_ = 0.05f;
+    bool freezeRotation_ = false;
+    bool settingsWritten_ = true;  // since they were last handed to the simulation
     // Kept while the body is out of the simulation, handed to it when it joins.
     Vec3 pendingVelocity_;
     float pendingAngular_ = 0.0f;

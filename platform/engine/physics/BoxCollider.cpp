@@ -5,12 +5,17 @@
 namespace engine {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
-    t.field("isTrigger", &BoxCollider::isTrigger)
-        .field("center", &BoxCollider::center)
-        .field("meets", &BoxCollider::meets)
-        .field("size", &BoxCollider::size);
+    t.property("isTrigger", &BoxCollider::isTrigger, &BoxCollider::setTrigger)
+        .property("center", &BoxCollider::center, &BoxCollider::setCenter)
+        .property("meets", &BoxCollider::meets, &BoxCollider::setMeets)
+        .property("size", &BoxCollider::size, &BoxCollider::setSize);
 }
 
-Collider::Outline BoxCollider::outline() const { return {size.x * 0.5f, size.z * 0.5f, Form::Box}; }
+void BoxCollider::setSize(Vec3 size) {
+    size_ = size;
+    changed();
+}
+
+Collider::Outline BoxCollider::outline() const { return {size_.x * 0.5f, size_.z * 0.5f, Form::Box}; }
 
 }  // namespace engine

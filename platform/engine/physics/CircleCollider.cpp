@@ -5,12 +5,17 @@
 namespace engine {
 
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
-    t.field("isTrigger", &CircleCollider::isTrigger)
-        .field("center", &CircleCollider::center)
-        .field("meets", &CircleCollider::meets)
-        .field("radius", &CircleCollider::radius);
+    t.property("isTrigger", &CircleCollider::isTrigger, &CircleCollider::setTrigger)
+        .property("center", &CircleCollider::center, &CircleCollider::setCenter)
+        .property("meets", &CircleCollider::meets, &CircleCollider::setMeets)
+        .property("radius", &CircleCollider::radius, &CircleCollider::setRadius);
 }
 
-Collider::Outline CircleCollider::outline() const { return {radius, radius, Form::Circle}; }
+void CircleCollider::setRadius(float radius) {
+    radius_ = radius;
+    changed();
+}
+
+Collider::Outline CircleCollider::outline() const { return {radius_, radius_, Form::Circle}; }
 
 }  // namespace engine

@@ -7,11 +7,15 @@ namespace engine {
 
 class CircleCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius);
     static void describe(TypeBuilder<CircleCollider>& t);
 
 protected:
     Outline outline() const override;
+
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

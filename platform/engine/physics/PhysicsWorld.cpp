@@ -47,10 +47,10 @@ struct PhysicsWorld::Impl {
     }
 
     void sanitize(Body& b) {
-        if (!(b.mass > 0.0f) || !std::isfinite(b.mass)) {
+        if (!(b.mass_ > 0.0f) || !std::isfinite(b.mass_)) {
             engine.log().warning("physics: Body on \"" + b.gameObject().path() + "\" has a mass of " +
-                                 std::to_string(b.mass) + "; using 1");
-            b.mass = 1.0f;
+                                 std::to_string(b.mass_) + "; using 1");
+            b.mass_ = 1.0f;
         }
         auto damping = [&](float& v, const char* name) {
             if (v >= 0.0f && std::isfinite(v)) return;
@@ -58,25 +58,28 @@ struct PhysicsWorld::Impl {
                                  name + "; using 0");
             v = 0.0f;
         };
-        damping(b.linearDamping, "linearDamping");
-        damping(b.angularDamping, "angularDamping");
+        damping(b.linearDamping_, "linearDamping");
+        damping(b.angularDamping_, "angularDamping");
     }
 
+    // Only after a write: the settings are the body's own fields, written through its setters.
     void applySettings(Body& b) {
-        const Body::Applied want{b.bodyType, b.mass, b.linearDamping, b.angularDamping, b.freezeRotation};
+        if (!b.settingsWritten_) return;
+        b.settingsWritten_ = false;
+        const Body::Applied want{b.bodyType_, b.mass_, b.linearDamping_, b.angularDamping_, b.freezeRotation_};
         if (want == b.applied_) return;
         sanitize(b);
         b2Body* s = sim(b);
         s->SetAwake(true);  // only kinematic bodies rest
-        const bool kinematic = b.bodyType == BodyType::Kinematic;
-        s->SetLinearDamping(kinematic ? 0.0f : b.linearDamping);
-        s->SetAngularDamping(kinematic ? 0.0f : b.angularDamping);
-        if (s->IsFixedRotation() != b.freezeRotation) {
-            s->SetFixedRotation(b.freezeRotation);
+        const bool kinematic = b.bodyType_ == BodyType::Kinematic;
+        s->SetLinearDamping(kinematic ? 0.0f : b.linearDamping_);
+        s->SetAngularDamping(kinematic ? 0.0f : b.angularDamping_);
+        if (s->IsFixedRotation() != b.freezeRotation_) {
+            s->SetFixedRotation(b.freezeRotation_);
             b.massDirty_ = true;
         }
-        if (b.mass != b.applied_.mass) b.massDirty_ = true;
-        b.applied_ = {b.bodyType, b.mass, b.linearDamping, b.angularDamping, b.freezeRotation};
+        if (b.mass_ != b.applied_.mass) b.massDirty_ = true;
+        b.applied_ = {b.bodyType_, b.mass_, b.linearDamping_, b.angularDamping_, b.freezeRotation_};
     }
 
     // Box2D derives mass from shape areas; the authored mass wins, spread the same way.
@@ -88,8 +91,8 @@ struct PhysicsWorld::Impl {
         b2MassData data;
         s->GetMassData(&data);
         const float centreSq = b2Dot(data.center, data.center);
-        if (data.mass > 0.0f) data.I = (data.I - data.mass * centreSq) * (b.mass / data.mass) + b.mass * centreSq;
-        data.mass = b.mass;
+        if (data.mass > 0.0f) data.I = (data.I - data.mass * centreSq) * (b.mass_ / data.mass) + b.mass_ * centreSq;
+        data.mass = b.mass_;
         s->SetMassData(&data);
     }
 
@@ -179,6 +182,7 @@ struct PhysicsWorld::Impl {
         b2Body* s = world.CreateBody(&def);
         body.handle_ = s;
         body.applied_ = {};
+        body.settingsWritten_ = true;
         body.syncedPosition_ = usable ? p : Vec3{};
         body.syncedYaw_ = usable ? yaw : 0.0f;
         body.writtenAngle_ = s->GetAngle();

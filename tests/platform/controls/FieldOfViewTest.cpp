@@ -151,20 +151,20 @@ TEST_F(FieldOfViewTest, ATargetThatThrowsIsLoggedAndTheOthersAreStillTold) {
 
 TEST_F(FieldOfViewTest, SolidObstaclesOnTheLineHideTargets) {
     fov->checkInterval = 0;
-    viewer->addComponent<engine::CircleCollider>().radius = 0.5f;  // the ray starts inside the viewer's body
+    viewer->addComponent<engine::CircleCollider>().setRadius(0.5f);  // the ray starts inside the viewer's body
     auto& wall = engine().createObject("Wall");
     wall.setTag("Wall");
     wall.transform().setPosition({0, 0, 2});
     auto& wallShape = wall.addComponent<engine::BoxCollider>();
-    wallShape.size = {1, 1, 0.2f};
+    wallShape.setSize({1, 1, 0.2f});
     auto& radar = engine().createObject("Radar");
     radar.transform().setPosition({1, 0, 1.75f});
     auto& radarShape = radar.addComponent<engine::CircleCollider>();
-    radarShape.isTrigger = true;
+    radarShape.setTrigger(true);
     Watched& behind = target("Behind", {0, 0, 4});
-    behind.gameObject().addComponent<engine::CircleCollider>().radius = 0.3f;
+    behind.gameObject().addComponent<engine::CircleCollider>().setRadius(0.3f);
     Watched& clear = target("Clear", {2, 0, 3.5f});
-    clear.gameObject().addComponent<engine::CircleCollider>().radius = 0.3f;
+    clear.gameObject().addComponent<engine::CircleCollider>().setRadius(0.3f);
     frames(1);
     if (!engine().physics().rayCast({0, 0, 1}, {0, 0, 4}))
         GTEST_SKIP() << "the physics world does not answer ray casts yet";

@@ -31,4 +31,26 @@ TEST_F(EngineFixture, AHandedOverEventThatThrowsAnythingLeavesTheRestOfItsBatchT
     EXPECT_EQ(queue.pending(), 0u);
 }
 
+// A drain that finds nothing waiting costs no lock; what is posted while a batch runs, or
+// after a drain found the queue empty, still comes in the next frame.
+TEST_F(EngineFixture, WorkPostedDuringOrAfterADrainRunsInTheNextFrame) {
+    auto& receiver = engine().createObject("R").addComponent<Receiver>();
+    std::vector<int> ran;
+    auto& queue = engine().mainThread();
+    frames(1);
+    queue.post(&receiver, [&] {
+        ran.push_back(1);
+        queue.post(&receiver, [&] { ran.push_back(2); });
+    });
+    frames(1);
+    EXPECT_EQ(ran, std::vector<int>{1});
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    frames(1);
+    queue.post(&receiver, [&] { ran.push_back(3); });
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(queue.pending(), 0u);
+}
+
 }  // namespace

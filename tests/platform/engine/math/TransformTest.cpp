@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -19,6 +20,38 @@ protected:
         EXPECT_NEAR(a.z, b.z, 1e-5f);
     }
 };
+
+// Bit for bit, so that a zero's sign and a value that is not a number count.
+bool sameBits(const engine::Quat& a, const engine::Quat& b) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) && bits(a.w) == bits(b.w);
+}
+
+// Under a parent that turns nothing, world and local rotations are the parent's product with
+// them exactly as the product rounds it, signs of zeros included, for any rotation.
+TEST_F(TransformTest, RotationsUnderAnUnturnedParentAreTheProductsBitForBit) {
+    auto& parent = engine().createObject("Parent");
+    auto& child = engine().createObject("Child", &parent);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.25f, 1e-30f, -1e-40f, nan, inf};
+    int mismatches = 0;
+    for (int signs = 0; signs < 8; ++signs) {
+        const engine::Quat p{signs & 1 ? -0.0f : 0.0f, signs & 2 ? -0.0f : 0.0f, signs & 4 ? -0.0f : 0.0f, 1.0f};
+        parent.transform().setLocalRotation(p);
+        for (float x : values)
+            for (float y : values)
+                for (float z : values)
+                    for (float w : values) {
+                        const engine::Quat q{x, y, z, w};
+                        child.transform().setLocalRotation(q);
+                        if (!sameBits(child.transform().rotation(), p * q)) ++mismatches;
+                        child.transform().setRotation(q);
+                        if (!sameBits(child.transform().localRotation(), p.inverse() * q)) ++mismatches;
+                    }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 // World values are kept between reads: every kind of write, on the object or on any
 // parent, must still show in the next read.

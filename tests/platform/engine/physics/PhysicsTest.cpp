@@ -54,8 +54,8 @@ protected:
         auto& o = engine().createObject(name);
         o.transform().setPosition(at);
         auto& body = o.addComponent<engine::Body>();
-        body.bodyType = type;
-        o.addComponent<engine::CircleCollider>().radius = 0.5f;
+        body.setBodyType(type);
+        o.addComponent<engine::CircleCollider>().setRadius(0.5f);
         o.addComponent<Touches>();
         return o;
     }
@@ -63,8 +63,8 @@ protected:
         auto& o = engine().createObject(name);
         o.transform().setPosition(at);
         auto& box = o.addComponent<engine::BoxCollider>();
-        box.size = {1.0f, 1.0f, 1.0f};
-        box.isTrigger = trigger;
+        box.setSize({1.0f, 1.0f, 1.0f});
+        box.setTrigger(trigger);
         o.addComponent<Touches>();
         return o;
     }
@@ -98,8 +98,8 @@ TEST_F(PhysicsTest, DynamicBodyStopsAtSolidWallAndBothHearTheContact) {
 // object tagged after it was switched on.
 TEST_F(PhysicsTest, ColliderWithMeetsListMeetsOnlyThoseTags) {
     auto& radar = mover("Radar", engine::BodyType::Kinematic, {0, 0, 0});
-    radar.getComponent<engine::CircleCollider>()->isTrigger = true;
-    radar.getComponent<engine::CircleCollider>()->meets = {"Player"};
+    radar.getComponent<engine::CircleCollider>()->setTrigger(true);
+    radar.getComponent<engine::CircleCollider>()->setMeets({"Player"});
     auto& solid = wall("Wall", {2, 0, 0}, false);
     auto& laser = wall("Laser", {4, 0, 0}, true);
     laser.setTag("Laser");
@@ -170,14 +170,14 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
     auto& far = wall("Far", {0, 0, 3}, true);
     frames(2);
     EXPECT_TRUE(touches(far).triggers.empty());
-    far.getComponent<engine::BoxCollider>()->size = {1, 1, 5};  // grown onto the ghost
+    far.getComponent<engine::BoxCollider>()->setSize({1, 1, 5});  // grown onto the ghost
     frames(2);
     EXPECT_EQ(touches(far).triggers, std::vector<std::string>{"Ghost"});
 
     // A trigger on a child, carried by its parent's body: the parent turns and moves it.
     auto& radar = engine().createObject("Radar", &ghost);
     radar.transform().setLocalPosition({0, 0, 2});
-    radar.addComponent<engine::CircleCollider>().isTrigger = true;
+    radar.addComponent<engine::CircleCollider>().setTrigger(true);
     radar.addComponent<Touches>();
     auto& post = wall("Post", {-8, 0, 0}, false);
     frames(2);
@@ -188,11 +188,91 @@ TEST_F(PhysicsTest, MovedResizedAndCarriedCollidersAreSeenAtTheNextStep) {
     EXPECT_EQ(touches(post).triggers, std::vector<std::string>{"Radar"});
 }
 
+// Moves and turns its object a little every frame, as a path follower does.
+class Drifts : public engine::Behaviour {
+protected:
+    void frame() override {
+        engine::Transform& t = transform();
+        t.setLocalPosition(t.localPosition() + engine::Vec3{0.002f, 0, 0});
+        t.setLocalRotation(t.localRotation() * engine::Quat::angleAxis(1, {0, 1, 0}));
+    }
+};
+
+// A collider carried by a moving body is looked at again only when something its shape is
+// made from changed: each of those must still reach the simulation at the next step.
+TEST_F(PhysicsTest, WhatACarriedShapeIsMadeFromIsSeenWhileItsBodyMoves) {
+    using engine::GameObject;
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& level, GameObject& ghost, GameObject& radar)> act;
+        std::vector<std::string> meets;  // the radar's, before the act
+        engine::Vec3 radarAt{};
+    };
+    auto shape = [](GameObject& radar) { return radar.getComponent<engine::CircleCollider>(); };
+    const Case cases[] = {
+        {"the radar grown", [&](GameObject&, GameObject&, GameObject& r) { shape(r)->setRadius(3); }, {}},
+        {"the radar moved on its body",
+         [](GameObject&, GameObject&, GameObject& r) {
+             r.transform().setLocalPosition({0, 0, -2.5f});
+         },
+         {}},
+        {"the radar's centre moved",
+         [&](GameObject&, GameObject&, GameObject& r) {
+             shape(r)->setCenter({0, 0, -2.5f});
+         },
+         {}},
+        {"the body's object scaled",
+         [](GameObject&, GameObject& g, GameObject&) {
+             g.transform().setLocalScale({5, 5, 5});
+         },
+         {}},
+        {"a parent of the body scaled",
+         [](GameObject& l, GameObject&, GameObject&) {
+             l.transform().setLocalScale({5, 5, 5});
+         },
+         {}},
+        {"the body tilted, its radar above it",
+         [](GameObject&, GameObject& g, GameObject&) {
+             g.transform().setLocalRotation(engine::Quat::angleAxis(-90, {1, 0, 0}));
+         },
+         {},
+         {0, 2.5f, 0}},
+        {"the radar's meets list widened",
+         [&](GameObject&, GameObject&, GameObject& r) {
+             shape(r)->setMeets({"Untagged", "Laser"});
+         },
+         {"Untagged"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& level = engine().createObject("Level");
+        auto& ghost = engine().createObject("Ghost", &level);
+        ghost.addComponent<engine::Body>().setBodyType(engine::BodyType::Kinematic);
+        ghost.addComponent<Drifts>();
+        auto& radar = engine().createObject("Radar", &ghost);
+        radar.transform().setLocalPosition(c.radarAt);
+        auto& radarShape = radar.addComponent<engine::CircleCollider>();
+        radarShape.setTrigger(true);
+        radarShape.setMeets(c.meets);
+        if (!c.meets.empty()) radarShape.setRadius(3);
+        auto& post = wall("Post", {0, 0, -2.5f}, true);
+        post.setTag("Laser");
+        frames(10);
+        ASSERT_TRUE(touches(post).triggers.empty());
+        c.act(level, ghost, radar);
+        frames(2);
+        EXPECT_EQ(touches(post).triggers, std::vector<std::string>{"Radar"});
+        engine().destroy(level);
+        engine().destroy(post);
+        frames(1);
+    }
+}
+
 // A kinematic body that stands still between steps rests inside the simulation. Whatever
 // brings it and another collider together must still be met at the very next step.
 TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogether) {
     using engine::GameObject;
-    enum class Other { Trigger, TriggerSwitchedOff, Ghost };
+    enum class Other { Trigger, TriggerSwitchedOff, TriggerOnAnArm, Ghost };
     struct Case {
         const char* what;
         Other other;
@@ -211,9 +291,13 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
          [](GameObject&, GameObject& o) {
              o.transform().setPosition({0, 0, 0});
          }},
+        {"a trigger carried over the ghost by its parent", Other::TriggerOnAnArm,
+         [](GameObject&, GameObject& o) {
+             o.parent()->transform().setPosition({-6, 0, 0});
+         }},
         {"a trigger grown over the ghost", Other::Trigger,
          [](GameObject&, GameObject& o) {
-             o.getComponent<engine::BoxCollider>()->size = {14, 1, 1};
+             o.getComponent<engine::BoxCollider>()->setSize({14, 1, 1});
          }},
         {"a trigger switched on over the ghost", Other::TriggerSwitchedOff,
          [](GameObject&, GameObject& o) {
@@ -225,12 +309,19 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
              g.transform().setPosition({6, 0, 0});
          }},
     };
+    auto made = [&](Other kind) -> GameObject& {
+        if (kind == Other::Ghost) return mover("Other", engine::BodyType::Kinematic, {6, 0, 0});
+        if (kind != Other::TriggerOnAnArm) return wall("Laser", {6, 0, 0}, true);
+        auto& onArm = engine().createObject("Laser", &engine().createObject("Arm"));
+        onArm.transform().setLocalPosition({6, 0, 0});
+        onArm.addComponent<engine::BoxCollider>().setTrigger(true);
+        return onArm;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& ghost = mover("Ghost", engine::BodyType::Kinematic, {0, 0, 0});
         auto& meeting = ghost.addComponent<FirstMeeting>();
-        auto& other = c.other == Other::Ghost ? mover("Other", engine::BodyType::Kinematic, {6, 0, 0})
-                                              : wall("Laser", {6, 0, 0}, true);
+        auto& other = made(c.other);
         if (c.other == Other::TriggerSwitchedOff) other.getComponent<engine::BoxCollider>()->setEnabled(false);
         frames(10);
         ASSERT_EQ(meeting.metAt, -1);
@@ -239,7 +330,48 @@ TEST_F(PhysicsTest, AStillKinematicBodyMeetsAtTheNextStepWhateverBringsItTogethe
         frames(3);
         EXPECT_EQ(meeting.metAt, placedAt + 1);
         engine().destroy(ghost);
-        engine().destroy(other);
+        engine().destroy(other.parent() != nullptr ? *other.parent() : other);
+        frames(1);
+    }
+}
+
+// Pushes its body along x at every step.
+class Pushes : public engine::Behaviour {
+protected:
+    void physicsStep() override { gameObject().getComponent<engine::Body>()->addForce({4, 0, 0}); }
+};
+
+// A body's settings written during play reach the simulation at the next step.
+TEST_F(PhysicsTest, ASettingWrittenDuringPlayIsTakenAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Body&)> write;
+        std::function<void(engine::GameObject&)> check;
+    };
+    const Case cases[] = {
+        {"made kinematic, it passes the wall",
+         [](engine::Body& b) {
+             b.setBodyType(engine::BodyType::Kinematic);
+             b.setVelocity({10, 0, 0});
+         },
+         [](engine::GameObject& o) { EXPECT_GT(o.transform().position().x, 4.0f); }},
+        {"heavier, the same push speeds it less", [](engine::Body& b) { b.setMass(4); },
+         [](engine::GameObject& o) { EXPECT_LT(o.getComponent<engine::Body>()->speed(), 1.0f); }},
+        {"damped, it slows", [](engine::Body& b) { b.setLinearDamping(20); },
+         [](engine::GameObject& o) { EXPECT_LT(o.getComponent<engine::Body>()->speed(), 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& ball = mover("Ball", engine::BodyType::Dynamic, {0, 0, 0});
+        auto& wallObject = wall("Wall", {3, 0, 0}, false);
+        frames(5);
+        auto& body = *ball.getComponent<engine::Body>();
+        c.write(body);
+        ball.addComponent<Pushes>();
+        frames(30);  // half a second: pushed alone, 2 a second fast and not yet at the wall
+        c.check(ball);
+        engine().destroy(ball);
+        engine().destroy(wallObject);
         frames(1);
     }
 }
