@@ -21,10 +21,13 @@ protected:
     }
 };
 
-// Bit for bit, so that a zero's sign and a value that is not a number count.
+// Bit for bit, so that a zero's sign counts; a value that is not a number matches any other,
+// since which operand's sign it carries is the compiler's choice of instruction order.
 bool sameBits(const engine::Quat& a, const engine::Quat& b) {
-    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) && bits(a.w) == bits(b.w);
+    auto same = [](float f, float g) {
+        return std::isnan(f) ? std::isnan(g) : std::bit_cast<std::uint32_t>(f) == std::bit_cast<std::uint32_t>(g);
+    };
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z) && same(a.w, b.w);
 }
 
 // Under a parent that turns nothing, world and local rotations are the parent's product with
