@@ -18,6 +18,7 @@
 #include "platform/engine/data/ObjectBuilder.h"
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "tools/LevelMap.h"
 
 namespace {
@@ -520,7 +521,13 @@ bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
 
 // Objects that share a parent (or are all roots of one file), and below them every level.
 // Hidden buttons count as well: each shows at some time, and then it must be whole.
-void checkButtons(const std::vector<const engine::GameObject*>& siblings, const std::string& file,
+const engine::Canvas* canvasOf(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent())
+        if (const auto* canvas = o->getComponent<engine::Canvas>()) return canvas;
+    return nullptr;
+}
+
+void checkButtons(const std::vector<const engine::GameObject*>& siblings, const std::string& file, bool banner,
                   std::vector<std::string>& problems) {
     std::vector<const engine::Button*> buttons;
     for (const auto* object : siblings)
@@ -531,21 +538,48 @@ void checkButtons(const std::vector<const engine::GameObject*>& siblings, const 
             problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + ": the button is " + sizeText(r) +
                                ", smaller than a child's finger (" +
                                std::to_string(static_cast<int>(ContentCheck::kMinButtonSide)) + " on each side)");
+        const engine::Canvas* canvas = canvasOf(buttons[i]->gameObject());
+        if (banner && canvas != nullptr && r.bottom > canvas->referenceHeight * (1.0f - ContentCheck::kBannerShare))
+            problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + " reaches into the bottom " +
+                               std::to_string(static_cast<int>(ContentCheck::kBannerShare * 100)) +
+                               "% of the screen, where a banner shows: a tap meant for it could open the ad");
         for (std::size_t j = i + 1; j < buttons.size(); ++j)
             if (overlap(r, buttons[j]->rect()))
                 problems.push_back(file + ": " + objectPath(buttons[i]->gameObject()) + " and " +
                                    buttons[j]->gameObject().name() + " overlap");
     }
-    for (const auto* object : siblings) checkButtons(objectsOf(object->children()), file, problems);
+    for (const auto* object : siblings) checkButtons(objectsOf(object->children()), file, banner, problems);
+}
+
+}  // namespace
+
+namespace {
+
+// The scenes that show banners: what the scenes' "escenasConBanners" fields name.
+std::set<std::string> bannerScenes(const nlohmann::json& value) {
+    std::set<std::string> names;
+    if (value.is_object() && value.contains("escenasConBanners") && value["escenasConBanners"].is_string()) {
+        const std::string list = value["escenasConBanners"].get<std::string>();
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            names.insert(list.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    if (value.is_structured())
+        for (const auto& item : value) names.merge(bannerScenes(item));
+    return names;
 }
 
 }  // namespace
 
 std::vector<std::string> ContentCheck::buttons() {
     std::vector<std::string> problems;
+    std::set<std::string> banners;
+    for (const auto& name : engine_.content().sceneNames()) banners.merge(bannerScenes(engine_.content().scene(name)));
     for (const auto& name : engine_.content().sceneNames()) {
         try {
-            checkButtons(objectsOf(buildScene(name)), "scene \"" + name + "\"", problems);
+            checkButtons(objectsOf(buildScene(name)), "scene \"" + name + "\"", banners.contains(name), problems);
         } catch (const std::exception&) {
             // A scene that does not build is reported by filesBuild().
         }
@@ -553,7 +587,7 @@ std::vector<std::string> ContentCheck::buttons() {
     for (const auto& name : engine_.content().templateNames()) {
         try {
             const auto root = buildTemplate(name);
-            checkButtons({root.get()}, "template \"" + name + "\"", problems);
+            checkButtons({root.get()}, "template \"" + name + "\"", false, problems);
         } catch (const std::exception&) {
             // Reported by filesBuild().
         }

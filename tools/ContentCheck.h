@@ -38,12 +38,15 @@ public:
     // preview costume for every album page.
     std::vector<std::string> progression();
     // Every button can be hit by a child's finger and only where it shows: none is smaller
-    // than kMinButtonSide canvas units on its short side, and no two that share a parent
-    // overlap.
+    // than kMinButtonSide canvas units on its short side, no two that share a parent
+    // overlap, and none lies in the banner's strip at the bottom of the screen.
     std::vector<std::string> buttons();
 
     // canvas units; about a child's fingertip on a phone held upright
     static constexpr float kMinButtonSide = 88.0f;
+    // The share of the screen's height at its bottom that a banner covers (the networks'
+    // banners take about 7%): no button belongs there.
+    static constexpr float kBannerShare = 0.08f;
 
     // The level templates: every grid-written template and every template that a
     // GameManager of a scene lists.

@@ -273,10 +273,20 @@ TEST_F(ContentCheckFaults, ButtonsThatOverlapOrAreTooSmall) {
         {"name": "A", "components": [{"type": "Button", "width": 100, "height": 100}]},
         {"name": "B", "position": [99, 0, 0], "components": [{"type": "Button", "width": 100, "height": 100}]},
         {"name": "C", "position": [199, 0, 0], "components": [{"type": "Button", "width": 100, "height": 100}]}]})");
+    // A banner shows at the bottom of the scenes that the ad settings name, and only there.
+    const char* low = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceHeight": 1280}],
+        "children": [
+          {"name": "Low", "position": [360, 1200, 0], "components": [{"type": "Button", "width": 240, "height": 100}]},
+          {"name": "High", "position": [360, 1080, 0], "components": [{"type": "Button", "width": 240, "height": 100}]}]}]})";
+    writeFile("scenes/Menu.json", low);
+    writeFile("scenes/Quiet.json", low);
+    writeFile("scenes/Boot.json", R"({"objects": [{"name": "Ads",
+        "components": [{"type": "PubliController", "escenasConBanners": "Menu,Album"}]}]})");
     const auto problems = check().buttons();
     std::string all;
     for (const auto& p : problems) all += "\n  " + p;
     const std::vector<std::string> expected = {
+        "scene \"Menu\": Canvas/Low reaches into the bottom 8% of the screen, where a banner shows",
         "scene \"Card\": Canvas/Won/Next and Double overlap",
         "scene \"Card\": Canvas/Won/Double and Home overlap",
         "Canvas/Won/Wheel: the button is 60 x 60, smaller than a child's finger",
