@@ -18,7 +18,19 @@ constexpr const char* kTwoInterCampaigns = R"([
   {"_id": "B", "id_app": 12, "recursos": [{"id": "b1", "url": "https://ads.test/b.html?x=1", "tipo": "Interstitial"}]}
 ])";
 
-class TaNuestraControllerTest : public NuestraFixture {};
+class TaNuestraControllerTest : public NuestraFixture {
+protected:
+    // The parental gate that the pages' ways out ask, closed and started.
+    ParentalGate& makeGate() {
+        auto& gateObject = engine().createObject("Gate");
+        auto& panel = engine().createObject("Panel", &gateObject);
+        panel.setActive(false);
+        auto& gate = gateObject.addComponent<ParentalGate>();
+        gate.panel = &panel;
+        frames(1);
+        return gate;
+    }
+};
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -356,12 +368,7 @@ TEST_F(TaNuestraControllerTest, AStoreButtonOpensOnlyAStorePageAndOnlyPastTheGat
                       .error(),
                   "");
     };
-    auto& gateObject = engine().createObject("Gate");
-    auto& panel = engine().createObject("Panel", &gateObject);
-    panel.setActive(false);
-    auto& gate = gateObject.addComponent<ParentalGate>();
-    gate.panel = &panel;
-    frames(1);
+    ParentalGate& gate = makeGate();
     const std::string store = "https://store.test/details?id=com.example.zoo";
 
     useSettings(true);
@@ -389,12 +396,7 @@ TEST_F(TaNuestraControllerTest, AStoreButtonOpensOnlyAStorePageAndOnlyPastTheGat
 
 // A link in a policy or ad page to another site leaves the game for the open web.
 TEST_F(TaNuestraControllerTest, ALinkOutOfThePagesSiteOpensTheBrowserOnlyForAGrownUp) {
-    auto& gateObject = engine().createObject("Gate");
-    auto& panel = engine().createObject("Panel", &gateObject);
-    panel.setActive(false);
-    auto& gate = gateObject.addComponent<ParentalGate>();
-    gate.panel = &panel;
-    frames(1);
+    ParentalGate& gate = makeGate();
     const auto buttonOf = [&gate](int digit) {
         const auto digits = gate.digits();
         for (int i = 0; i < ParentalGate::kSteps; ++i)
