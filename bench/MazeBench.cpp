@@ -44,14 +44,15 @@ private:
 // The game's content with the game scene set to play only the bench's maze of N ghosts.
 class MazeContent {
 public:
-    explicit MazeContent(int ghosts) : MazeContent(ghosts, temporaryDir(), false) {}
+    // Smooth paths turn their ghosts every frame; the game's own paths are straight legs.
+    explicit MazeContent(int ghosts, bool smooth = true) : MazeContent(ghosts, temporaryDir(), false, smooth) {}
     // Kept: written for a run of the game itself.
-    MazeContent(int ghosts, fs::path dir, bool keep) : dir_(std::move(dir)), keep_(keep) {
+    MazeContent(int ghosts, fs::path dir, bool keep, bool smooth = true) : dir_(std::move(dir)), keep_(keep) {
         const fs::path game = fs::path(GM_SOURCE_DIR) / "content";
         // Copied, not linked: the engine reads nothing from outside its content folder.
         fs::copy(game, dir_, fs::copy_options::recursive);
         writeScene(game / "scenes" / "NewGame.json");
-        writeMaze(ghosts);
+        writeMaze(ghosts, smooth);
     }
     ~MazeContent() {
         std::error_code ec;
@@ -77,7 +78,7 @@ private:
         write("scenes/NewGame.json", scene);
     }
     // Ghost g loops a 2.4-cell square with its corner at 2 + 3.6 (g mod 5), 2 + 3.6 (g div 5).
-    void writeMaze(int ghosts) {
+    void writeMaze(int ghosts, bool smooth) {
         nlohmann::json maze = engine::ContentLibrary::readJsonFile(fs::path(GM_SOURCE_DIR) / "bench" / "content" /
                                                                    "templates" / "PerfMaze.json");
         auto& children = maze["children"];
@@ -92,7 +93,8 @@ private:
                                 {"components",
                                  {{{"type", "SplinePath"},
                                    {"points", {{0, 0, 0}, {2.4, 0, 0}, {2.4, 0, -2.4}, {0, 0, -2.4}}},
-                                   {"closed", true}}}}});
+                                   {"closed", true},
+                                   {"smooth", smooth}}}}});
             children.push_back(
                 {{"name", "Ghost" + n},
                  {"template", "Ghost"},
@@ -120,9 +122,9 @@ void disarm(engine::Engine& engine) {
 bool enterMaze(GameSession& session, benchmark::State& state) { return enterLevel(session, state, 0, 120, disarm); }
 
 // One game frame of the maze without drawing: behaviours, physics, routines.
-void BM_MazeFrame(benchmark::State& state) {
+void runMaze(benchmark::State& state, bool smooth) {
     const int ghosts = static_cast<int>(state.range(0));
-    MazeContent content(ghosts);
+    MazeContent content(ghosts, smooth);
     GameSession::Config config;
     config.contentDir = content.dir();
     config.seed = 1;
@@ -132,7 +134,12 @@ void BM_MazeFrame(benchmark::State& state) {
     const auto left = static_cast<int>(session.engine().findObjectsOfType<CopController>().size());
     if (left != ghosts) state.SkipWithError(("ghosts died: " + std::to_string(ghosts - left)).c_str());
 }
+void BM_MazeFrame(benchmark::State& state) { runMaze(state, true); }
 BENCHMARK(BM_MazeFrame)->Arg(0)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The same maze with square paths of straight legs, as the game's levels have.
+void BM_MazeLegsFrame(benchmark::State& state) { runMaze(state, false); }
+BENCHMARK(BM_MazeLegsFrame)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

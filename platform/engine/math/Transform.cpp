@@ -83,22 +83,33 @@ const Transform* Transform::parentTransform() const {
 }
 
 const Transform::World& Transform::recompute() const {
-    if (const Transform* p = parentTransform()) {
-        const World& pw = p->withAxes();
-        world_.position = pw.apply(local_.position);
-        world_.rotation = product(pw.rotation, local_.rotation);
-        world_.scale = pw.scale.scaled(local_.scale);
+    const Transform* p = parentTransform();
+    const World* pw = p != nullptr ? &p->withAxes() : nullptr;
+    if (pw != nullptr) {
+        world_.position = pw->apply(local_.position);
+        world_.scale = pw->scale.scaled(local_.scale);
     } else {
         world_.position = local_.position;
-        world_.rotation = local_.rotation;
         world_.scale = local_.scale;
     }
-    world_.yawKnown = false;
+    recomputeRotation(pw);
     world_.axesKnown = false;
     world_.inverseKnown = false;
     world_.version = nextVersion();
     stale_ = false;
     return world_;
+}
+
+// Most moves leave the rotation as it was: the product, and the yaw made from it, are kept
+// while neither the local rotation nor the parent's world rotation changed.
+void Transform::recomputeRotation(const World* parentWorld) const {
+    const std::uint64_t parentVersion = parentWorld != nullptr ? parentWorld->rotationVersion : 0;
+    if (!rotationChanged_ && parentVersion == parentRotationVersion_) return;
+    world_.rotation = parentWorld != nullptr ? product(parentWorld->rotation, local_.rotation) : local_.rotation;
+    rotationChanged_ = false;
+    parentRotationVersion_ = parentVersion;
+    world_.rotationVersion = nextVersion();
+    world_.yawKnown = false;
 }
 
 const Transform::World& Transform::withAxes() const {
@@ -145,6 +156,7 @@ void Transform::localChanged() {
 
 void Transform::parentChanged() {
     ++scaleWriteCount();
+    rotationChanged_ = true;
     localChanged();
 }
 
@@ -157,6 +169,7 @@ void Transform::setLocalPosition(Vec3 local) {
 void Transform::setLocalRotation(Quat local) {
     if (sameBits(local, local_.rotation)) return;
     local_.rotation = local;
+    rotationChanged_ = true;
     localChanged();
 }
 

@@ -89,6 +89,9 @@ private:
         // The rows of the axes' inverse, made when first needed.
         Vec3 inverse[3];
         std::uint64_t version = 0;
+        // Differs whenever the world rotation's bits may have changed, so that what is made
+        // from the rotation alone (the yaw, a child's rotation) outlives a move.
+        std::uint64_t rotationVersion = 0;
         float yaw = 0.0f;
         bool yawKnown = false;
         bool axesKnown = false;
@@ -104,6 +107,7 @@ private:
         return recompute();
     }
     const World& recompute() const;
+    void recomputeRotation(const World* parentWorld) const;
     const World& withAxes() const;
     const World& withInverse() const;
     // Point by point through the parents, for axes that cannot be inverted (a zero scale).
@@ -122,6 +126,10 @@ private:
     std::uint32_t localWatchers_ = 0;
     std::uint32_t worldWatchers_ = 0;
     mutable World world_;
+    // The parent's rotation version the world rotation was last made from; a new local
+    // rotation or parent makes it again whatever the versions say.
+    mutable std::uint64_t parentRotationVersion_ = 0;
+    mutable bool rotationChanged_ = true;
     mutable bool stale_ = true;
 };
 

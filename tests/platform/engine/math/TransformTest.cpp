@@ -88,6 +88,39 @@ TEST_F(TransformTest, WorldValuesFollowEveryWriteUpTheChain) {
     EXPECT_NEAR(leaf.transform().yaw(), 0.0f, 1e-3f);
 }
 
+// The world rotation and its yaw outlive moves: each read must still be the one made anew
+// after a turn anywhere up the chain, read from below without the turned object read first.
+TEST_F(TransformTest, KeptRotationFollowsATurnAnywhereUpTheChain) {
+    auto& root = engine().createObject("Root");
+    auto& middle = engine().createObject("Middle", &root);
+    auto& leaf = engine().createObject("Leaf", &middle);
+    auto expectFresh = [&](float yaw) {
+        const engine::Quat made =
+            root.transform().localRotation() * middle.transform().localRotation() * leaf.transform().localRotation();
+        const engine::Quat world = leaf.transform().rotation();
+        EXPECT_NEAR(world.y, made.y, 1e-6f);
+        EXPECT_NEAR(world.w, made.w, 1e-6f);
+        EXPECT_NEAR(leaf.transform().yaw(), yaw, 1e-3f);
+        EXPECT_EQ(leaf.transform().yaw(), world.yaw());
+    };
+    leaf.transform().setLocalRotation(engine::Quat::angleAxis(30, {0, 1, 0}));
+    expectFresh(30);
+    for (int i = 0; i < 3; ++i) {
+        leaf.transform().setLocalPosition({static_cast<float>(i), 0, 0});
+        root.transform().setLocalPosition({0, 0, static_cast<float>(i)});
+        expectFresh(30);
+    }
+    root.transform().setLocalRotation(engine::Quat::angleAxis(20, {0, 1, 0}));
+    expectFresh(50);
+    middle.transform().rotate({0, 10, 0});
+    leaf.transform().setLocalPosition({5, 0, 0});
+    expectFresh(60);
+    leaf.transform().setRotation(engine::Quat::angleAxis(-45, {0, 1, 0}));
+    expectFresh(315);
+    root.transform().setLocalRotation({});
+    expectFresh(295);
+}
+
 // Euler angles turn about z, then x, then y; the written-out product must agree with the
 // three turns composed, and read back as the same angles away from a quarter turn about x.
 TEST(QuatTest, EulerAnglesAreTheTurnsAboutZThenXThenY) {
