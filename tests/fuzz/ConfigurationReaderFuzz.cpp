@@ -46,9 +46,11 @@ const std::string& savedState(const fs::path& file) {
     return bytes;
 }
 
-bool logged(engine::Engine& e, std::string_view part) {
+// An error line of the controller's own: the answer's texts show in other lines, and may
+// hold the same words.
+bool loggedError(engine::Engine& e, std::string_view start) {
     for (const auto& line : e.log().captured())
-        if (line.text.find(part) != std::string::npos) return true;
+        if (line.level == engine::LogLevel::Error && line.text.starts_with(start)) return true;
     return false;
 }
 
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.stepFrames(2, 1.0f / 60.0f);
 
     if (PubliController::manejadoresRedes.has_value() ==
-        logged(e, "aaa PubliController: Error leyendo los datos de la app: "))
+        loggedError(e, "aaa PubliController: Error leyendo los datos de la app: "))
         fuzzFailure("the answer was both applied and refused, or neither");
     if (PubliController::ubicacionesBanners.size() != 1 || PubliController::ubicacionesInters.size() != 2 ||
         PubliController::ubicacionesIncentivados.size() != 1 || PubliController::ubicacionesNativos.size() != 1 ||
