@@ -11,6 +11,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/TextSplit.h"
 #include "platform/engine/data/ContentError.h"
 #include "platform/engine/data/ContentLibrary.h"
 #include "platform/engine/data/GridTemplate.h"
@@ -559,12 +560,8 @@ namespace {
 std::set<std::string> bannerScenes(const nlohmann::json& value) {
     std::set<std::string> names;
     if (value.is_object() && value.contains("escenasConBanners") && value["escenasConBanners"].is_string()) {
-        const std::string list = value["escenasConBanners"].get<std::string>();
-        for (std::size_t start = 0; start <= list.size();) {
-            const std::size_t comma = std::min(list.find(',', start), list.size());
-            names.insert(list.substr(start, comma - start));
-            start = comma + 1;
-        }
+        for (const std::string& name : engine::split(value["escenasConBanners"].get<std::string>(), ','))
+            names.insert(name);
     }
     if (value.is_structured())
         for (const auto& item : value) names.merge(bannerScenes(item));

@@ -13,6 +13,7 @@
 #include "platform/engine/core/AsciiCase.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/TextSplit.h"
 #include "platform/engine/data/BuildSettings.h"
 #include "platform/engine/data/TypeRegistry.h"
 #include "platform/engine/store/PreferenceStore.h"
@@ -28,18 +29,8 @@ constexpr const char* kSoloAlFinDeNivel = "ads.interstitialsOnlyAtLevelEnds";
 constexpr const char* kIncentivadoComoInter = "ads.rewardedCountsAsInterstitial";
 constexpr const char* kRelojDesdeArranque = "ads.pacingStartsAtLaunch";
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-        if (end == std::string::npos) return parts;
-        begin = end + 1;
-    }
-}
-
 using engine::AsciiCase;
+using engine::split;
 
 const std::vector<std::string>& row(const std::vector<std::vector<std::string>>& table, int i) {
     static const std::vector<std::string> none;
